@@ -1,0 +1,89 @@
+#include "SysUtils.h"
+
+#include "Errors.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The largest whole long double has under 5000 decimal digits.
+constexpr std::size_t kLongestNumberText = 5000;
+
+// Significant digits of a value that is not whole.
+constexpr int kGeneralPrecision = 15;
+
+// The pupil's text as quoted in a message: at most this many characters.
+constexpr std::size_t kQuotedCharacters = 24;
+
+std::string Quoted(std::string_view text) {
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kQuotedCharacters) {
+            break;
+        }
+    }
+    const std::string_view shown = text.substr(0, end);
+    return "«" + std::string(shown) + (end < text.size() ? "…»" : "»");
+}
+
+} // namespace
+
+std::string FloatToStr(long double value) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    std::array<char, kLongestNumberText> buffer{};
+    const bool whole = std::trunc(value) == value;
+    const auto result =
+        whole ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, 0)
+              : std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general,
+                              kGeneralPrecision);
+    std::string text(buffer.begin(), result.ptr);
+    for (char& c : text) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return text;
+}
+
+std::string IntToStr(int32_t value) {
+    std::array<char, std::numeric_limits<int32_t>::digits10 + 3> buffer{};
+    const auto result = std::to_chars(buffer.begin(), buffer.end(), value);
+    return std::string(buffer.begin(), result.ptr);
+}
+
+int32_t StrToInt(std::string_view text) {
+    if (text.empty()) {
+        throw EConvertError("пустая строка — не целое число");
+    }
+    // std::from_chars takes a minus but no plus; after an optional sign the
+    // text must go on with a digit, so "+-5" and "- 5" are rejected.
+    const bool plus = text.front() == '+';
+    const std::string_view number = plus ? text.substr(1) : text;
+    const bool minus = !plus && number.front() == '-';
+    const std::string_view digits = minus ? number.substr(1) : number;
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') {
+        throw EConvertError(Quoted(text) + " — не целое число");
+    }
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        throw EConvertError(Quoted(text) + " — слишком длинное число");
+    }
+    if (error != std::errc() || end != number.data() + number.size()) {
+        throw EConvertError(Quoted(text) + " — не целое число");
+    }
+    return value;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Text of a floating-point value in the general format: a whole value is
+// plain decimal digits with no point and no exponent ("12", "0", "-3").
+std::string FloatToStr(long double value);
+
+// Text of a 32-bit integer in decimal ("%i").
+std::string IntToStr(int32_t value);
+
+// A text that is an optional sign followed by decimal digits and nothing else,
+// whose value fits a 32-bit signed integer. Anything else raises EConvertError.
+int32_t StrToInt(std::string_view text);

@@ -1,0 +1,71 @@
+#include "Fraction.h"
+
+#include "Errors.h"
+#include "SysUtils.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+int32_t Truncate(long double value) {
+    constexpr long double lowest = std::numeric_limits<int32_t>::min();
+    constexpr long double highest = std::numeric_limits<int32_t>::max();
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value <= lowest) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    if (value >= highest) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int32_t>(value);
+}
+
+long double Divide(long double dividend, long double divisor) {
+    if (divisor == 0) {
+        if (dividend == 0) {
+            throw EInvalidOp("деление нуля на ноль");
+        }
+        throw EZeroDivide("деление на ноль");
+    }
+    return dividend / divisor;
+}
+
+TSplit SplitWhole(float num, float den) {
+    const int32_t whole = Truncate(Divide(num, den));
+    const auto rest = static_cast<float>(static_cast<long double>(num) -
+                                         static_cast<long double>(whole) * den);
+    return {whole, rest};
+}
+
+int32_t SubtractiveGcd(int32_t a, int32_t b) {
+    // Magnitudes as unsigned, so that the most negative value has one too.
+    auto x = static_cast<uint32_t>(a < 0 ? -static_cast<int64_t>(a) : a);
+    auto y = static_cast<uint32_t>(b < 0 ? -static_cast<int64_t>(b) : b);
+    if (x == 0 || y == 0) {
+        return static_cast<int32_t>(x + y);
+    }
+    while (x != y) {
+        if (x > y) {
+            x -= y;
+        } else {
+            y -= x;
+        }
+    }
+    return static_cast<int32_t>(x);
+}
+
+void ReduceByGcd(float& num, float& den) {
+    const int32_t gcd = SubtractiveGcd(Truncate(num), Truncate(den));
+    num = static_cast<float>(Divide(num, gcd));
+    den = static_cast<float>(Divide(den, gcd));
+}
+
+bool QuotientsEqual(float num1, float den1, float num2, float den2) {
+    return Divide(num1, den1) == Divide(num2, den2);
+}
+
+std::string NumberText(float value) { return FloatToStr(value); }
+
+std::string IntText(int32_t value) { return IntToStr(value); }

@@ -1,0 +1,218 @@
+#include "AnswerKey.h"
+#include "Errors.h"
+#include "Generator.h"
+#include "Random.h"
+#include "Support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using Keys = std::array<std::string, kProblemCount>;
+
+TQuiz GeneratedWithKeys(const std::vector<int32_t>& script) {
+    TQuiz quiz;
+    ScriptedDraws draws{script, {}};
+    GenerateProblems(quiz, std::ref(draws));
+    for (int number = 1; number <= kProblemCount; ++number) {
+        ComputeAnswerKey(quiz, number);
+    }
+    return quiz;
+}
+
+Keys KeysOf(const TQuiz& quiz) {
+    Keys keys;
+    for (int number = 1; number <= kProblemCount; ++number) {
+        keys[number - 1] = KeyText(number, ProblemOf(quiz, number).Key);
+    }
+    return keys;
+}
+
+TEST(ComputeAnswerKey, AllDrawsZero) {
+    const Keys expected = {"5/6",   "3/4",   "1/6",   "1/3",   "3 1/2",
+                           "1 1/3", "1 2/3", "1 1/6", "1 1/5", "1 10/21"};
+    EXPECT_EQ(KeysOf(GeneratedWithKeys({})), expected);
+}
+
+TEST(ComputeAnswerKey, AllDrawsLargest) {
+    const Keys expected = {"23/132", "3/22",  "1/132",  "2/33",   "3 1/9",
+                           "9 1/11", "7 8/9", "1 1/90", "1 8/19", "1 31/210"};
+    EXPECT_EQ(KeysOf(GeneratedWithKeys(LargestDraws())), expected);
+}
+
+TEST(ComputeAnswerKey, ReducedWhereTheProceduresReduce) {
+    std::vector<int32_t> script(11, 0);
+    script[1] = 1; // exercise 2 with b = 3: 9/18
+    script[3] = 0; // exercise 4 with e = 2: 4/12
+    script[9] = 2; // exercise 9 with t = 4: 1 3/9, left unreduced
+    const Keys keys = KeysOf(GeneratedWithKeys(script));
+    EXPECT_EQ(keys[1], "1/2");
+    EXPECT_EQ(keys[3], "1/3");
+    EXPECT_EQ(keys[8], "1 3/9");
+}
+
+TEST(ComputeAnswerKey, SameOperandsSameKey) {
+    TQuiz quiz = GeneratedWithKeys(LargestDraws());
+    const Keys first = KeysOf(quiz);
+    for (int number = 1; number <= kProblemCount; ++number) {
+        ComputeAnswerKey(quiz, number);
+    }
+    EXPECT_EQ(KeysOf(quiz), first);
+}
+
+TEST(ComputeAnswerKey, ANeverGeneratedTestFailsAtItsFirstDivision) {
+    TQuiz quiz;
+    EXPECT_THROW(ComputeAnswerKey(quiz, 1), EInvalidOp);
+}
+
+// What a template makes of its letters, worked out exactly, independently of
+// the generator and the key procedures.
+struct Expectation {
+    std::string Exercise;
+    Rational Value;
+    int64_t KeyWhole;
+    // The key's fraction exactly as shown where the procedure does not reduce;
+    // empty where the key must be in lowest terms.
+    std::optional<std::pair<int64_t, int64_t>> UnreducedFraction;
+};
+
+std::string F(int64_t num, int64_t den) { return std::to_string(num) + "/" + std::to_string(den); }
+std::string N(int64_t n) { return std::to_string(n); }
+
+struct Template {
+    int Number;
+    std::vector<int> DrawIndices; // which of the eleven draws the exercise takes
+    std::vector<std::pair<int32_t, int32_t>> Ranges; // letter = draw + first, per draw: {count, first}
+    std::function<Expectation(const std::vector<int64_t>&)> Expect;
+};
+
+const std::vector<Template> kTemplates = {
+    {1, {0}, {{10, 2}}, [](auto l) {
+         const int64_t a = l[0];
+         return Expectation{F(1, a) + " + " + F(1, a + 1), Rational(1, a) + Rational(1, a + 1), 0, {}};
+     }},
+    {2, {1}, {{10, 2}}, [](auto l) {
+         const int64_t b = l[0];
+         return Expectation{F(1, b) + " + " + F(1, 2 * b), Rational(1, b) + Rational(1, 2 * b), 0, {}};
+     }},
+    {3, {2}, {{10, 2}}, [](auto l) {
+         const int64_t c = l[0];
+         return Expectation{F(1, c) + " - " + F(1, c + 1), Rational(1, c) - Rational(1, c + 1), 0, {}};
+     }},
+    {4, {3}, {{10, 2}}, [](auto l) {
+         const int64_t e = l[0];
+         return Expectation{F(1, e) + " - " + F(1, 3 * e), Rational(1, e) - Rational(1, 3 * e), 0, {}};
+     }},
+    {5, {4}, {{8, 2}}, [](auto l) {
+         const int64_t v = l[0];
+         return Expectation{"1 " + F(1, v) + " + 2", Rational(3) + Rational(1, v), 3,
+                            std::pair<int64_t, int64_t>{1, v}};
+     }},
+    {6, {5}, {{9, 2}}, [](auto l) {
+         const int64_t m = l[0];
+         return Expectation{N(m) + " - " + F(m, m + 1), Rational(m) - Rational(m, m + 1), m - 1, {}};
+     }},
+    {7, {6, 7}, {{7, 4}, {7, 3}}, [](auto l) {
+         const int64_t w = l[0], d = l[1];
+         return Expectation{N(w) + " - 2 " + F(1, d), Rational(w) - Rational(2) - Rational(1, d),
+                            w - 3, {}};
+     }},
+    {8, {8}, {{8, 2}}, [](auto l) {
+         const int64_t y = l[0];
+         return Expectation{"2 " + F(1, y) + " - 1 " + F(1, y + 1),
+                            Rational(2) + Rational(1, y) - Rational(1) - Rational(1, y + 1), 1,
+                            std::pair<int64_t, int64_t>{1, y * (y + 1)}};
+     }},
+    {9, {9}, {{8, 2}}, [](auto l) {
+         const int64_t t = l[0];
+         return Expectation{F(t, 2 * t + 1) + " + " + F(2 * t, 2 * t + 1),
+                            Rational(t, 2 * t + 1) + Rational(2 * t, 2 * t + 1), 1,
+                            std::pair<int64_t, int64_t>{t - 1, 2 * t + 1}};
+     }},
+    {10, {10}, {{8, 3}}, [](auto l) {
+         const int64_t d = l[0];
+         return Expectation{"2 " + F(1, d) + " - " + F(2 * d, 2 * d + 1),
+                            Rational(2) + Rational(1, d) - Rational(2 * d, 2 * d + 1), 1, {}};
+     }},
+};
+
+// Every combination of draws the template can get.
+std::vector<std::vector<int32_t>> AllDraws(const Template& t) {
+    std::vector<std::vector<int32_t>> all = {{}};
+    for (const auto& [count, first] : t.Ranges) {
+        std::vector<std::vector<int32_t>> longer;
+        for (const auto& prefix : all) {
+            for (int32_t draw = 0; draw < count; ++draw) {
+                longer.push_back(prefix);
+                longer.back().push_back(draw);
+            }
+        }
+        all = longer;
+    }
+    return all;
+}
+
+void ExpectKeyMatches(int number, const TMixedNumber& key, const Expectation& expected) {
+    const Rational keyFraction(Exact(key.Num), Exact(key.Den));
+    const Rational keyValue = HasWholePart(number) ? Rational(key.Whole) + keyFraction : keyFraction;
+    EXPECT_EQ(keyValue, expected.Value) << "the key's value";
+    EXPECT_GT(key.Den, 0);
+    if (HasWholePart(number)) {
+        EXPECT_EQ(key.Whole, expected.KeyWhole) << "the key's whole part";
+        EXPECT_GE(key.Num, 0) << "a proper fraction";
+        EXPECT_LT(key.Num, key.Den) << "a proper fraction";
+    }
+    if (expected.UnreducedFraction) {
+        EXPECT_EQ(Exact(key.Num), expected.UnreducedFraction->first);
+        EXPECT_EQ(Exact(key.Den), expected.UnreducedFraction->second);
+    } else {
+        EXPECT_EQ(Rational::Gcd(Exact(key.Num), Exact(key.Den)), 1) << "in lowest terms";
+    }
+}
+
+TEST(ComputeAnswerKey, EveryDrawOfEveryTemplateAgainstExactArithmetic) {
+    int checked = 0;
+    for (const Template& t : kTemplates) {
+        for (const std::vector<int32_t>& draws : AllDraws(t)) {
+            std::vector<int32_t> script(11, 0);
+            std::vector<int64_t> letters;
+            for (std::size_t i = 0; i < draws.size(); ++i) {
+                script[t.DrawIndices[i]] = draws[i];
+                letters.push_back(draws[i] + t.Ranges[i].second);
+            }
+            const Expectation expected = t.Expect(letters);
+            SCOPED_TRACE("exercise " + std::to_string(t.Number) + ": " + expected.Exercise);
+            const TQuiz quiz = GeneratedWithKeys(script);
+            const TProblem& problem = ProblemOf(quiz, t.Number);
+            EXPECT_EQ(ExerciseText(t.Number, problem), expected.Exercise);
+            ExpectKeyMatches(t.Number, problem.Key, expected);
+            ++checked;
+        }
+    }
+    // 9 templates of one draw with 8 to 10 values, one of two draws with 7 × 7.
+    EXPECT_EQ(checked, 10 + 10 + 10 + 10 + 8 + 9 + 49 + 8 + 8 + 8);
+}
+
+TEST(ComputeAnswerKey, SeededGenerationsAgainstExactArithmetic) {
+    SeedGenerator(20261220);
+    for (int run = 0; run < 2000; ++run) {
+        TQuiz quiz;
+        GenerateProblems(quiz);
+        for (int number = 1; number <= kProblemCount; ++number) {
+            ComputeAnswerKey(quiz, number);
+            const TProblem& p = ProblemOf(quiz, number);
+            const Rational right = number == 5 ? Rational(p.Right.Whole) : ValueOf(p.Right);
+            const Rational left = (number == 6 || number == 7) ? Rational(Exact(p.Left.Num)) : ValueOf(p.Left);
+            const bool plus = number == 1 || number == 2 || number == 5 || number == 9;
+            const Rational exact = plus ? left + right : left - right;
+            const Rational key = HasWholePart(number) ? ValueOf(p.Key) : Rational(Exact(p.Key.Num), Exact(p.Key.Den));
+            ASSERT_EQ(key, exact) << "run " << run << ", exercise " << number << ": "
+                                  << ExerciseText(number, p) << " = " << KeyText(number, p.Key);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+#include "AnswerKey.h"
+#include "Checking.h"
+#include "Errors.h"
+#include "Generator.h"
+#include "Support.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const std::string kGrade5 = "Отлично! Твоя оценка - 5";
+const std::string kGrade4 = "Хорошо. Твоя оценка - 4";
+const std::string kGrade3 = "Удовлитворительно. Твоя оценка - 3";
+const std::string kGrade2 = "Неудовлетворительно. Твоя оценка - 2";
+
+// The test of all-zero draws, with its keys: 5/6; 3/4; 1/6; 1/3; 3 1/2;
+// 1 1/3; 1 2/3; 1 1/6; 1 1/5; 1 10/21.
+TQuiz QuizWithKeys(const std::vector<int32_t>& script = {}) {
+    TQuiz quiz;
+    ScriptedDraws draws{script, {}};
+    GenerateProblems(quiz, std::ref(draws));
+    for (int number = 1; number <= kProblemCount; ++number) {
+        ComputeAnswerKey(quiz, number);
+    }
+    return quiz;
+}
+
+// The key's own texts: a correct answer.
+TAnswerTexts KeyAnswer(const TQuiz& quiz, int number) {
+    const TMixedNumber& key = ProblemOf(quiz, number).Key;
+    return {std::to_string(Exact(key.Num)), std::to_string(Exact(key.Den)),
+            HasWholePart(number) ? std::to_string(key.Whole) : ""};
+}
+
+TEST(AnswerFilled, ComparesTextsExactly) {
+    struct Case {
+        int Number;
+        TAnswerTexts Texts;
+        bool Filled;
+    };
+    const std::vector<Case> cases = {
+        {1, {"1", "2", ""}, true},     {1, {"0", "5", ""}, true},    {1, {"", "2", ""}, false},
+        {1, {"1", "", ""}, false},     {1, {"1", "0", ""}, false},   {1, {"1", "00", ""}, true},
+        {1, {"1", " 0", ""}, true},    {1, {"1", "-0", ""}, true},   {1, {" ", " ", ""}, true},
+        {6, {"1", "3", "1"}, true},    {6, {"1", "3", ""}, false},   {6, {"1", "3", "0"}, false},
+        {6, {"1", "3", "00"}, true},   {6, {"", "3", "1"}, false},   {6, {"1", "0", "1"}, false},
+        {6, {"0", "3", "1"}, true},    {10, {"1", "", "1"}, false},  {5, {"1", "2", "-0"}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AnswerFilled(c.Number, c.Texts), c.Filled)
+            << c.Number << ": «" << c.Texts.Whole << "» «" << c.Texts.Num << "»/«" << c.Texts.Den << "»";
+    }
+}
+
+TEST(CheckAnswer, Examples) {
+    struct Case {
+        int Number;
+        TAnswerTexts Texts;
+        TVerdict Verdict;
+    };
+    const std::vector<Case> cases = {
+        {2, {"6", "8", ""}, vdCorrect},     // key 3/4
+        {2, {"3", "4", "99"}, vdCorrect},   // no whole part to read in exercise 2
+        {3, {"-1", "-6", ""}, vdCorrect},   // key 1/6
+        {3, {"1", "-6", ""}, vdUnmarked},
+        {6, {"2", "6", "1"}, vdCorrect},    // key 1 1/3
+        {6, {"4", "3", "0"}, vdNotFilled},  // equal in value, but the whole part reads "0"
+        {6, {"4", "3", "00"}, vdUnmarked},  // the whole part must match
+        {1, {"0", "5", ""}, vdUnmarked},
+        {1, {"5", "7", ""}, vdUnmarked},    // key 5/6: the denominator counts too
+        {1, {"5", "0", ""}, vdNotFilled},
+        {9, {"1", "5", "1"}, vdCorrect},    // key 1 1/5
+        {10, {"20", "42", "1"}, vdCorrect}, // key 1 10/21, unreduced answer
+        {10, {"10", "21", "2"}, vdUnmarked},
+    };
+    for (const Case& c : cases) {
+        TQuiz quiz = QuizWithKeys();
+        EXPECT_EQ(CheckAnswer(quiz, c.Number, c.Texts), c.Verdict)
+            << "exercise " << c.Number << ": «" << c.Texts.Whole << "» «" << c.Texts.Num << "»/«"
+            << c.Texts.Den << "»";
+        EXPECT_EQ(quiz.CorrectCount, c.Verdict == vdCorrect ? 1 : 0);
+    }
+}
+
+TEST(CheckAnswer, StoresTheConvertedAnswerOnlyWhenFilled) {
+    TQuiz quiz = QuizWithKeys();
+    CheckAnswer(quiz, 8, {"-4", "24", "+1"});
+    EXPECT_EQ(ProblemOf(quiz, 8).Entered.Whole, 1);
+    EXPECT_EQ(ProblemOf(quiz, 8).Entered.Num, -4);
+    EXPECT_EQ(ProblemOf(quiz, 8).Entered.Den, 24);
+
+    CheckAnswer(quiz, 8, {"", "", ""});
+    EXPECT_EQ(ProblemOf(quiz, 8).Entered.Num, -4);
+}
+
+TEST(CheckAnswer, AgreesWithExactEqualityOnManyAnswers) {
+    // Answers within what single precision holds exactly: |values| <= 2^24.
+    constexpr int32_t kLimit = 1 << 24;
+    std::mt19937 random(12345);
+    auto between = [&random](int32_t lo, int32_t hi) {
+        return std::uniform_int_distribution<int32_t>(lo, hi)(random);
+    };
+    int answers = 0;
+    for (int run = 0; run < 200; ++run) {
+        std::vector<int32_t> script;
+        for (const int32_t bound : kDrawBounds) {
+            script.push_back(between(0, bound - 1));
+        }
+        const TQuiz generated = QuizWithKeys(script);
+        for (int number = 1; number <= kProblemCount; ++number) {
+            const TMixedNumber& key = ProblemOf(generated, number).Key;
+            const Rational keyFraction(Exact(key.Num), Exact(key.Den));
+            for (int i = 0; i < 100; ++i) {
+                int64_t num = 0, den = 1, whole = HasWholePart(number) ? key.Whole : 0;
+                switch (i % 5) {
+                case 0: { // equivalent, scaled, any sign
+                    const int32_t factor = between(1, kLimit / static_cast<int32_t>(key.Den));
+                    const int sign = between(0, 1) ? 1 : -1;
+                    num = sign * factor * Exact(key.Num);
+                    den = sign * factor * Exact(key.Den);
+                    break;
+                }
+                case 1: // one off
+                    num = Exact(key.Num) + between(-1, 1);
+                    den = Exact(key.Den) + between(-1, 1);
+                    break;
+                case 2: // zero numerator
+                    num = 0;
+                    den = between(1, kLimit);
+                    break;
+                case 3: // the whole part moved into an improper fraction
+                    num = Exact(key.Num) + Exact(key.Den);
+                    den = Exact(key.Den);
+                    whole -= 1;
+                    break;
+                default: // anything
+                    num = between(-kLimit, kLimit);
+                    den = between(-kLimit, kLimit);
+                    whole = between(-3, 12);
+                }
+                if (den == 0 || (HasWholePart(number) && whole == 0)) {
+                    continue; // not filled in, or a division by zero: other tests
+                }
+                TQuiz quiz = generated;
+                const TAnswerTexts texts{std::to_string(num), std::to_string(den),
+                                         std::to_string(whole)};
+                const bool exactlyEqual =
+                    Rational(num, den) == keyFraction && (!HasWholePart(number) || whole == key.Whole);
+                ASSERT_EQ(CheckAnswer(quiz, number, texts), exactlyEqual ? vdCorrect : vdUnmarked)
+                    << "exercise " << number << ", key " << KeyText(number, key) << ", answer "
+                    << whole << " " << num << "/" << den;
+                ++answers;
+            }
+        }
+    }
+    EXPECT_GT(answers, 150000);
+}
+
+struct FailingCase {
+    std::string Text;
+    std::string Message;
+};
+
+TEST(CheckAnswer, TextsThatAreNotIntegersStopTheMarking) {
+    const std::vector<FailingCase> cases = {
+        {"abc", "Пример 4, числитель ответа: «abc» — не целое число"},
+        {"12а", "Пример 4, числитель ответа: «12а» — не целое число"},
+        {" 5", "Пример 4, числитель ответа: « 5» — не целое число"},
+        {"5 ", "Пример 4, числитель ответа: «5 » — не целое число"},
+        {"0x10", "Пример 4, числитель ответа: «0x10» — не целое число"},
+        {"2147483648", "Пример 4, числитель ответа: «2147483648» — слишком длинное число"},
+        {"-2147483649", "Пример 4, числитель ответа: «-2147483649» — слишком длинное число"},
+    };
+    for (const FailingCase& c : cases) {
+        TQuiz quiz = QuizWithKeys();
+        try {
+            CheckAnswer(quiz, 4, {c.Text, "3", ""});
+            ADD_FAILURE() << "«" << c.Text << "» was accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(), c.Message);
+        }
+    }
+}
+
+TEST(CheckAnswer, TextsAtTheEdgesOf32BitsConvert) {
+    TQuiz quiz = QuizWithKeys();
+    EXPECT_EQ(CheckAnswer(quiz, 4, {"2147483647", "-2147483648", ""}), vdUnmarked);
+    EXPECT_EQ(CheckAnswer(quiz, 4, {"+1", "+3", ""}), vdCorrect);
+}
+
+TEST(CheckAnswer, NamesTheBoxThatFailed) {
+    TQuiz quiz = QuizWithKeys();
+    EXPECT_THROW(
+        try { CheckAnswer(quiz, 7, {"2", "3", "один"}); } catch (const EConvertError& error) {
+            EXPECT_STREQ(error.what(), "Пример 7, целая часть ответа: «один» — не целое число");
+            throw;
+        },
+        EConvertError);
+}
+
+TEST(CheckAnswer, AZeroDenominatorOtherThan0IsADivisionError) {
+    TQuiz quiz = QuizWithKeys();
+    EXPECT_THROW(CheckAnswer(quiz, 1, {"5", "00", ""}), EZeroDivide);
+    EXPECT_THROW(CheckAnswer(quiz, 1, {"5", "-0", ""}), EZeroDivide);
+    EXPECT_THROW(CheckAnswer(quiz, 1, {"0", "00", ""}), EInvalidOp);
+    try {
+        CheckAnswer(quiz, 1, {"5", "00", ""});
+    } catch (const EMathError& error) {
+        EXPECT_STREQ(error.what(), "Пример 1, знаменатель ответа равен нулю: деление на ноль");
+    }
+}
+
+// The marking of a whole test as the window runs it.
+std::vector<TVerdict> MarkAll(TQuiz& quiz, const std::vector<TAnswerTexts>& answers) {
+    quiz.CorrectCount = 0;
+    std::vector<TVerdict> verdicts;
+    for (int number = 1; number <= kProblemCount; ++number) {
+        verdicts.push_back(CheckAnswer(quiz, number, answers[number - 1]));
+    }
+    return verdicts;
+}
+
+TEST(CheckAnswer, AnErrorLeavesEarlierVerdictsAndThePartialCount) {
+    TQuiz quiz = QuizWithKeys();
+    std::vector<TAnswerTexts> answers;
+    for (int number = 1; number <= kProblemCount; ++number) {
+        answers.push_back(KeyAnswer(quiz, number));
+    }
+    answers[4].Den = "00";
+    quiz.CorrectCount = 0;
+    for (int number = 1; number <= 4; ++number) {
+        EXPECT_EQ(CheckAnswer(quiz, number, answers[number - 1]), vdCorrect);
+    }
+    EXPECT_THROW(CheckAnswer(quiz, 5, answers[4]), EZeroDivide);
+    EXPECT_EQ(quiz.CorrectCount, 4);
+}
+
+TEST(GradeFor, FromCountOfCorrectAnswers) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {10, kGrade5}, {9, kGrade4}, {8, kGrade3}, {7, kGrade2}, {0, kGrade2}};
+    for (const auto& [correct, grade] : cases) {
+        TQuiz quiz = QuizWithKeys();
+        std::vector<TAnswerTexts> answers;
+        for (int number = 1; number <= kProblemCount; ++number) {
+            answers.push_back(number <= correct ? KeyAnswer(quiz, number) : TAnswerTexts{"1", "1000", "5"});
+        }
+        const std::vector<TVerdict> verdicts = MarkAll(quiz, answers);
+        EXPECT_EQ(quiz.CorrectCount, correct);
+        EXPECT_EQ(GradeFor(quiz.CorrectCount), grade);
+        EXPECT_EQ(std::count(verdicts.begin(), verdicts.end(), vdCorrect), correct);
+    }
+}
+
+TEST(GradeFor, AllEmptyIsNotFilledEverywhere) {
+    TQuiz quiz = QuizWithKeys();
+    const std::vector<TVerdict> verdicts = MarkAll(quiz, std::vector<TAnswerTexts>(kProblemCount));
+    EXPECT_EQ(verdicts, std::vector<TVerdict>(kProblemCount, vdNotFilled));
+    EXPECT_EQ(quiz.CorrectCount, 0);
+    EXPECT_EQ(GradeFor(quiz.CorrectCount), kGrade2);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "Errors.h"
+#include "Random.h"
+#include "SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ConversionCase {
+    std::string Text;
+    std::optional<int32_t> Value; // empty: the text is rejected
+};
+
+TEST(StrToInt, AcceptsAnOptionalSignAndDigitsThatFit32Bits) {
+    const std::vector<ConversionCase> cases = {
+        {"0", 0},
+        {"00", 0},
+        {"-0", 0},
+        {"7", 7},
+        {"007", 7},
+        {"+5", 5},
+        {"-12", -12},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-5", std::nullopt},
+        {"-+5", std::nullopt},
+        {"--5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"5\n", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"3.0", std::nullopt},
+        {"3,0", std::nullopt},
+        {"1/2", std::nullopt},
+        {"abc", std::nullopt},
+        {"12а", std::nullopt}, // a Cyrillic letter
+        {"١٢", std::nullopt},   // Arabic-Indic digits are not decimal digits here
+        {std::string("1\0", 2), std::nullopt},
+    };
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE("text «" + c.Text + "»");
+        if (c.Value) {
+            EXPECT_EQ(StrToInt(c.Text), *c.Value);
+        } else {
+            EXPECT_THROW(StrToInt(c.Text), EConvertError);
+        }
+    }
+}
+
+TEST(StrToInt, MessagesNameTheTextInPlainRussian) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"12а", "«12а» — не целое число"},
+        {"2147483648", "«2147483648» — слишком длинное число"},
+        {"", "пустая строка — не целое число"},
+        {"ааааааааааааааааааааааааааааа", "«аааааааааааааааааааааааа…» — не целое число"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << text << " converted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+TEST(Errors, ContextStandsBeforeTheMessage) {
+    EConvertError error("«x» — не целое число");
+    error.AddContext("числитель ответа");
+    error.AddContext("Пример 3");
+    EXPECT_STREQ(error.what(), "Пример 3, числитель ответа: «x» — не целое число");
+}
+
+TEST(FloatToStr, WholeValuesArePlainDigits) {
+    const std::vector<std::pair<long double, std::string>> cases = {
+        {12.0L, "12"},
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {-3.0L, "-3"},
+        {363.0L, "363"},
+        {16777216.0L, "16777216"},
+        {1e20L, "100000000000000000000"},
+        {std::numeric_limits<float>::max(), "340282346638528859811704183484516925440"},
+        {0.5L, "0,5"},
+        {-2.25L, "-2,25"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FloatToStr(value), text);
+    }
+}
+
+TEST(IntToStr, DecimalDigits) {
+    EXPECT_EQ(IntToStr(3), "3");
+    EXPECT_EQ(IntToStr(-17), "-17");
+    EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
+}
+
+TEST(Generator, SameSeedSameSequence) {
+    auto sequence = [](uint32_t seed) {
+        SeedGenerator(seed);
+        std::vector<uint32_t> values;
+        for (int i = 0; i < 20; ++i) {
+            values.push_back(NextRandom());
+        }
+        return values;
+    };
+    EXPECT_EQ(sequence(42), sequence(42));
+    EXPECT_NE(sequence(42), sequence(43));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Types.h"
+
+#include <cstdint>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// An exact rational number of 64-bit integers, kept in lowest terms with a
+// positive denominator: the oracle the quiz's floating-point arithmetic is
+// held against.
+struct Rational {
+    int64_t Num = 0;
+    int64_t Den = 1;
+
+    static int64_t Gcd(int64_t a, int64_t b) {
+        a = a < 0 ? -a : a;
+        b = b < 0 ? -b : b;
+        while (b != 0) {
+            const int64_t r = a % b;
+            a = b;
+            b = r;
+        }
+        return a;
+    }
+
+    Rational(int64_t num = 0, int64_t den = 1) : Num(num), Den(den) {
+        if (Den < 0) {
+            Num = -Num;
+            Den = -Den;
+        }
+        const int64_t g = Gcd(Num, Den);
+        if (g > 1) {
+            Num /= g;
+            Den /= g;
+        }
+    }
+
+    friend Rational operator+(Rational a, Rational b) {
+        return {a.Num * b.Den + b.Num * a.Den, a.Den * b.Den};
+    }
+    friend Rational operator-(Rational a, Rational b) {
+        return {a.Num * b.Den - b.Num * a.Den, a.Den * b.Den};
+    }
+    friend bool operator==(Rational a, Rational b) { return a.Num == b.Num && a.Den == b.Den; }
+};
+
+// The exact value of a field that must hold a whole number.
+inline int64_t Exact(float value) {
+    const auto whole = static_cast<int64_t>(value);
+    if (static_cast<float>(whole) != value) {
+        throw std::logic_error("not a whole number: " + std::to_string(value));
+    }
+    return whole;
+}
+
+// whole + num/den, exactly.
+inline Rational ValueOf(const TMixedNumber& n) {
+    return Rational(n.Whole) + Rational(Exact(n.Num), Exact(n.Den));
+}
+
+// A source of draws that hands out a script, one value per draw, and keeps
+// the bounds it was asked for. Past the end of the script it yields 0.
+struct ScriptedDraws {
+    std::vector<int32_t> Script;
+    std::vector<int32_t> Bounds;
+
+    int32_t operator()(int32_t bound) {
+        const std::size_t index = Bounds.size();
+        Bounds.push_back(bound);
+        return index < Script.size() ? Script[index] : 0;
+    }
+};
+
+// The bounds of the eleven draws of a generation, in their order.
+inline const std::vector<int32_t> kDrawBounds = {10, 10, 10, 10, 8, 9, 7, 7, 8, 8, 8};
+
+// A generation whose every draw is the largest its bound allows.
+inline std::vector<int32_t> LargestDraws() {
+    std::vector<int32_t> script;
+    for (const int32_t bound : kDrawBounds) {
+        script.push_back(bound - 1);
+    }
+    return script;
+}
+
+// A value as the pupil sees it: "2 1/3", "1/6", a bare "4".
+inline std::string MixedText(int32_t whole, float num, float den) {
+    const std::string fraction = std::to_string(Exact(num)) + "/" + std::to_string(Exact(den));
+    return whole == 0 ? fraction : std::to_string(whole) + " " + fraction;
+}
+
+// An exercise as the pupil sees it, "2 1/2 - 1 1/3": exercises 6 and 7 start
+// with a bare whole number, exercise 5 shows only the whole part of its
+// second operand.
+inline std::string ExerciseText(int number, const TProblem& p) {
+    const char* operation = (number == 1 || number == 2 || number == 5 || number == 9) ? " + " : " - ";
+    const std::string left = (number == 6 || number == 7)
+                                 ? std::to_string(Exact(p.Left.Num))
+                                 : MixedText(p.Left.Whole, p.Left.Num, p.Left.Den);
+    const std::string right = number == 5 ? std::to_string(p.Right.Whole)
+                                          : MixedText(p.Right.Whole, p.Right.Num, p.Right.Den);
+    return left + operation + right;
+}
+
+// The key of an exercise as shown: exercises 1 to 4 have no whole part.
+inline std::string KeyText(int number, const TMixedNumber& key) {
+    return MixedText(HasWholePart(number) ? key.Whole : 0, key.Num, key.Den);
+}
