@@ -1,0 +1,352 @@
+#include "Unit1.h"
+
+#include "AnswerKey.h"
+#include "Application.h"
+#include "Checking.h"
+#include "Fraction.h"
+#include "Graphics.h"
+#include "Layout.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString kCaption =
+    QStringLiteral(" Тест \"Сложение и вычитание дробей с разными знаменателями\" ");
+
+const QString kIntroduction = QStringLiteral(
+    "      Вам предстоит решить 10 примеров за 10 минут. Ведите ваш ответ в пустые ячейки. После "
+    "нажатия кнопки \"Старт!\" запустится таймер. Для начала работы нажмите кнопку \"Старт!\" "
+    "Удачи!");
+
+const QString kSeparator = QStringLiteral("| | | | | | | | | | | | | | | | |  ");
+
+// How a label of the rows looks. A width of 0 means the label is autosized
+// and grows with its text.
+struct TLabelStyle {
+    const char* Text;
+    int Width;
+    int Height;
+    int Pixels;
+    bool Bold;
+    TColor Color;
+};
+
+constexpr TLabelStyle kNumberStyle = {"", 18, 26, 21, false, clBackground};
+constexpr TLabelStyle kValueStyle = {"", 0, 0, 16, true, clWindowText};
+constexpr TLabelStyle kVerdictStyle = {"", 0, 0, 16, true, clRed};
+constexpr TLabelStyle kBarStyle = {"___", 30, 23, 19, false, clWindowText};
+constexpr TLabelStyle kLongBarStyle = {"_____", 50, 23, 19, false, clWindowText};
+constexpr TLabelStyle kPlusStyle = {"+", 13, 26, 21, true, clWindowText};
+constexpr TLabelStyle kMinusStyle = {"-", 8, 28, 24, true, clWindowText};
+constexpr TLabelStyle kEqualsStyle = {"=", 13, 26, 21, true, clWindowText};
+
+constexpr int kBoxWidth = 33;
+constexpr int kBoxHeight = 26;
+constexpr int kBoxPixels = 13;
+
+// A plus stands lower than a minus, so that both sit on the middle line.
+constexpr int kPlusTop = 16;
+constexpr int kMinusTop = 8;
+
+QLabel* NewLabel(QWidget* parent, const TLabelStyle& style, int left, int top,
+                 const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(BookAntiqua(style.Pixels, {style.Bold, false, false}));
+    SetFontColor(label, style.Color);
+    label->move(left, top);
+    if (style.Width > 0) {
+        label->resize(style.Width, style.Height);
+    } else {
+        label->adjustSize();
+    }
+    return label;
+}
+
+QLabel* NewLabel(QWidget* parent, const TLabelStyle& style, int left, int top) {
+    return NewLabel(parent, style, left, top, QString::fromUtf8(style.Text));
+}
+
+QLineEdit* NewBox(QWidget* parent, int left, int top, const QString& accessibleName) {
+    auto* box = new QLineEdit(parent);
+    box->setFont(BookAntiqua(kBoxPixels, {true, false, false}));
+    box->setGeometry(left, top, kBoxWidth, kBoxHeight);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(BookAntiqua(21));
+    button->setGeometry(geometry);
+    return button;
+}
+
+// An autosized label grows with its text.
+void ShowText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void ShowText(QLabel* label, const std::string& text) { ShowText(label, QString::fromStdString(text)); }
+
+std::string TextOf(const QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
+
+QString BoxName(int number, const char* box) {
+    return QStringLiteral("Пример %1, %2").arg(number).arg(QString::fromUtf8(box));
+}
+
+} // namespace
+
+TForm1::TForm1(TDrawSource draws) : Draws(std::move(draws)) {
+    CreateControls();
+    SetTabOrder();
+    Guarded([this] { FormCreate(); });
+}
+
+void TForm1::CreateControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/fraction-quiz.xpm")));
+    setFont(SansSerif(11));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ColorOf(clInfoBk));
+    setPalette(background);
+    setAutoFillBackground(true);
+    // The window is 1008 × 532 with its frame; this is its client area.
+    setFixedSize(1000, 498);
+    move(17, 112);
+
+    Label1 = NewLabel(this, {"", 514, 104, 21, false, clWindowText}, 216, 168, kIntroduction);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+
+    Button1 = NewButton(this, QStringLiteral("Старт!"), {408, 296, 113, 41});
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+
+    GroupBox1 = new QGroupBox(kCaption, this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFont(BookAntiqua(24, {false, false, true}));
+    SetFontColor(GroupBox1, clBackground);
+    GroupBox1->setGeometry(16, 16, 969, 425);
+    GroupBox1->hide();
+
+    Label34 = NewLabel(GroupBox1, {"", 17, 391, 19, false, clBackground}, 472, 32, kSeparator);
+    Label34->setObjectName(QStringLiteral("Label34"));
+    Label34->setWordWrap(true);
+    for (const TRowSpec& row : ExerciseRows()) {
+        CreateRow(row);
+    }
+
+    Button2 = NewButton(this, QStringLiteral("Готово!"), {784, 456, 91, 33});
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->hide();
+    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+
+    C = NewLabel(this, {"", 0, 0, 21, false, clRed}, 40, 464, QString());
+    C->setFont(BookAntiqua(21, {true, true, false}));
+    C->setObjectName(QStringLiteral("C"));
+    C->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTestLengthMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Button2Click(); }); });
+}
+
+void TForm1::CreateRow(const TRowSpec& row) {
+    const int number = row.Number;
+    const int top = RowTop(number);
+    TRowControls& controls = Row(number);
+    TLabelStyle numberStyle = kNumberStyle;
+    numberStyle.Width = number == 10 ? 29 : numberStyle.Width;
+    NewLabel(GroupBox1, numberStyle, row.NumberLeft, top + row.NumberTop,
+             QStringLiteral("%1)").arg(number));
+
+    for (const TPlacement& p : *row.Shape) {
+        const int y = top + p.Top;
+        auto named = [&](QWidget* widget, char role) {
+            widget->setObjectName(QString::fromStdString(ControlName(role, number, p.Digit)));
+            return widget;
+        };
+        switch (p.Piece) {
+        case TPiece::Bar:
+            NewLabel(GroupBox1, kBarStyle, p.Left, y);
+            break;
+        case TPiece::LongBar:
+            NewLabel(GroupBox1, kLongBarStyle, p.Left, y);
+            break;
+        case TPiece::Operator:
+            if (row.Plus) {
+                NewLabel(GroupBox1, kPlusStyle, p.Left, top + kPlusTop);
+            } else {
+                NewLabel(GroupBox1, kMinusStyle, p.Left, top + kMinusTop);
+            }
+            break;
+        case TPiece::Equals:
+            NewLabel(GroupBox1, kEqualsStyle, p.Left, y);
+            break;
+        case TPiece::Operand:
+            controls.Operand.at(p.Digit) = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            named(controls.Operand.at(p.Digit), 'L');
+            break;
+        case TPiece::HiddenOperand:
+            controls.Operand.at(p.Digit) = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            named(controls.Operand.at(p.Digit), 'L')->hide();
+            break;
+        case TPiece::FirstWhole:
+            controls.FirstWhole = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            named(controls.FirstWhole, 'H');
+            break;
+        case TPiece::SecondWhole:
+            controls.SecondWhole = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            named(controls.SecondWhole, 'H');
+            break;
+        case TPiece::AnswerNum:
+            controls.AnswerNum = NewBox(GroupBox1, p.Left, y, BoxName(number, "числитель ответа"));
+            named(controls.AnswerNum, 'V');
+            break;
+        case TPiece::AnswerDen:
+            controls.AnswerDen = NewBox(GroupBox1, p.Left, y, BoxName(number, "знаменатель ответа"));
+            named(controls.AnswerDen, 'V');
+            break;
+        case TPiece::AnswerWhole:
+            controls.AnswerWhole =
+                NewBox(GroupBox1, p.Left, y, BoxName(number, "целая часть ответа"));
+            named(controls.AnswerWhole, 'E');
+            break;
+        case TPiece::Verdict:
+            controls.Verdict = NewLabel(GroupBox1, kVerdictStyle, p.Left, y);
+            named(controls.Verdict, 'B');
+            break;
+        case TPiece::KeyNum:
+            controls.KeyNum = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            named(controls.KeyNum, 'O');
+            break;
+        case TPiece::KeyDen:
+            controls.KeyDen = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            named(controls.KeyDen, 'O');
+            break;
+        case TPiece::KeyWhole:
+            controls.KeyWhole = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            named(controls.KeyWhole, 'C');
+            break;
+        }
+    }
+}
+
+void TForm1::SetTabOrder() {
+    QWidget* previous = Button1;
+    for (const char* name : AnswerBoxOrder()) {
+        QWidget* box = GroupBox1->findChild<QLineEdit*>(QString::fromLatin1(name));
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+    QWidget::setTabOrder(previous, Button2);
+}
+
+void TForm1::FormCreate() { SeedRandom(); }
+
+void TForm1::Button1Click() {
+    GroupBox1->show();
+    Button2->show();
+    C->show();
+    GenerateProblems(Quiz, Draws);
+    ClearResults();
+    for (int number = 1; number <= kProblemCount; ++number) {
+        ShowOperands(number);
+    }
+    Timer1->start();
+    Row(1).AnswerNum->setFocus();
+}
+
+void TForm1::Button2Click() {
+    Timer1->stop();
+    for (int number = 1; number <= kProblemCount; ++number) {
+        ComputeAnswerKey(Quiz, number);
+        ShowKey(number);
+    }
+    Quiz.CorrectCount = 0;
+    for (int number = 1; number <= kProblemCount; ++number) {
+        const TRowControls& row = Row(number);
+        const TAnswerTexts texts{TextOf(row.AnswerNum), TextOf(row.AnswerDen), TextOf(row.AnswerWhole)};
+        ShowVerdict(number, CheckAnswer(Quiz, number, texts));
+    }
+    ShowText(C, GradeFor(Quiz.CorrectCount));
+    Button2->hide();
+}
+
+void TForm1::ShowOperands(int number) {
+    const TProblem& problem = ProblemOf(Quiz, number);
+    TRowControls& row = Row(number);
+    const std::array<float, 4> operands = {problem.Left.Num, problem.Left.Den, problem.Right.Num,
+                                           problem.Right.Den};
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        if (row.Operand[i]) {
+            ShowText(row.Operand[i], NumberText(operands[i]));
+        }
+    }
+    // A whole part of 0 is not shown; its label keeps its text.
+    if (row.FirstWhole && problem.Left.Whole != 0) {
+        ShowText(row.FirstWhole, IntText(problem.Left.Whole));
+    }
+    if (row.SecondWhole && problem.Right.Whole != 0) {
+        ShowText(row.SecondWhole, IntText(problem.Right.Whole));
+    }
+}
+
+void TForm1::ShowKey(int number) {
+    const TMixedNumber& key = ProblemOf(Quiz, number).Key;
+    TRowControls& row = Row(number);
+    ShowText(row.KeyNum, NumberText(key.Num));
+    ShowText(row.KeyDen, NumberText(key.Den));
+    if (row.KeyWhole) {
+        ShowText(row.KeyWhole, IntText(key.Whole));
+    }
+}
+
+void TForm1::ShowVerdict(int number, TVerdict verdict) {
+    QLabel* label = Row(number).Verdict;
+    switch (verdict) {
+    case vdCorrect:
+        ShowText(label, QStringLiteral("Верно!"));
+        SetFontColor(label, clGreen);
+        break;
+    case vdNotFilled:
+        ShowText(label, QStringLiteral("Не верно!"));
+        SetFontColor(label, clRed);
+        break;
+    case vdUnmarked: // a wrong answer gets no mark; its key stands beside it
+        ShowText(label, QString());
+        SetFontColor(label, clRed);
+        break;
+    }
+}
+
+// A new test starts with empty boxes, no keys, no marks and no grade.
+void TForm1::ClearResults() {
+    for (const TRowControls& row : Rows) {
+        for (QLineEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+            if (box) {
+                box->clear();
+            }
+        }
+        for (QLabel* label : {row.KeyNum, row.KeyDen, row.KeyWhole, row.Verdict}) {
+            if (label) {
+                ShowText(label, QString());
+            }
+        }
+        SetFontColor(row.Verdict, clRed);
+    }
+    ShowText(C, QString());
+}
