@@ -1,4 +1,6 @@
 # The front door. Each target first installs what a fresh Debian 12 machine lacks.
+PROGRAM := build/default/app/fraction-quiz
+
 .PHONY: deps build test run test-asan test-logic format clean
 
 deps:
@@ -10,6 +12,9 @@ build: deps
 
 test: build
 	ctest --preset default
+
+run: build
+	$(PROGRAM)
 
 test-asan: deps
 	cmake --preset asan

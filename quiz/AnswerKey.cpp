@@ -8,8 +8,12 @@ namespace {
 
 using Extended = long double;
 
-Extended X(float value) { return value; }
-Extended X(int32_t value) { return value; }
+Extended X(float value) {
+    return value;
+}
+Extended X(int32_t value) {
+    return value;
+}
 
 TMixedNumber Fraction(Extended num, Extended den) {
     return {0, static_cast<float>(num), static_cast<float>(den)};

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string ExerciseName(int number) { return "Пример " + IntText(number); }
+std::string ExerciseName(int number) {
+    return "Пример " + IntText(number);
+}
 
 int32_t ConvertBox(const std::string& text, int number, std::string_view box) {
     try {

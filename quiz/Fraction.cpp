@@ -34,8 +34,8 @@ long double Divide(long double dividend, long double divisor) {
 
 TSplit SplitWhole(float num, float den) {
     const int32_t whole = Truncate(Divide(num, den));
-    const auto rest = static_cast<float>(static_cast<long double>(num) -
-                                         static_cast<long double>(whole) * den);
+    const auto rest =
+        static_cast<float>(static_cast<long double>(num) - static_cast<long double>(whole) * den);
     return {whole, rest};
 }
 
@@ -66,6 +66,10 @@ bool QuotientsEqual(float num1, float den1, float num2, float den2) {
     return Divide(num1, den1) == Divide(num2, den2);
 }
 
-std::string NumberText(float value) { return FloatToStr(value); }
+std::string NumberText(float value) {
+    return FloatToStr(value);
+}
 
-std::string IntText(int32_t value) { return IntToStr(value); }
+std::string IntText(int32_t value) {
+    return IntToStr(value);
+}

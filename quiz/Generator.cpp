@@ -3,7 +3,9 @@
 #include "Fraction.h"
 #include "Random.h"
 
-void SeedRandom() { SeedGeneratorFromTime(); }
+void SeedRandom() {
+    SeedGeneratorFromTime();
+}
 
 int32_t RandomBelow(int32_t n) {
     if (n == 0) {
@@ -35,7 +37,9 @@ TMixedNumber Unsplit(long double num, long double den) {
 }
 
 // A bare whole number, held in the numerator.
-TMixedNumber WholeNumber(long double value) { return Fraction(value, 0); }
+TMixedNumber WholeNumber(long double value) {
+    return Fraction(value, 0);
+}
 
 // A draw from 0..count-1 shifted to start at `first`.
 long double Draw(const TDrawSource& draw, int32_t count, int32_t first) {

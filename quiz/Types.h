@@ -32,14 +32,18 @@ struct TQuiz {
 };
 
 // Exercise `number` (1..10) of the test.
-inline TProblem& ProblemOf(TQuiz& quiz, int number) { return quiz.Problems.at(number - 1); }
+inline TProblem& ProblemOf(TQuiz& quiz, int number) {
+    return quiz.Problems.at(number - 1);
+}
 inline const TProblem& ProblemOf(const TQuiz& quiz, int number) {
     return quiz.Problems.at(number - 1);
 }
 
 // Exercises 1 to 4 are sums and differences of plain fractions; from 5 on the
 // answer has a whole part too.
-inline bool HasWholePart(int number) { return number >= 5; }
+inline bool HasWholePart(int number) {
+    return number >= 5;
+}
 
 // The texts the pupil typed into the answer boxes of one exercise.
 struct TAnswerTexts {

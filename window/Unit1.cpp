@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -48,6 +50,10 @@ constexpr TLabelStyle kPlusStyle = {"+", 13, 26, 21, true, clWindowText};
 constexpr TLabelStyle kMinusStyle = {"-", 8, 28, 24, true, clWindowText};
 constexpr TLabelStyle kEqualsStyle = {"=", 13, 26, 21, true, clWindowText};
 
+constexpr int kStartTop = 296;
+// At least this much room between the end of the introduction and "Старт!".
+constexpr int kIntroductionGap = 16;
+
 constexpr int kBoxWidth = 33;
 constexpr int kBoxHeight = 26;
 constexpr int kBoxPixels = 13;
@@ -65,7 +71,8 @@ QLabel* NewLabel(QWidget* parent, const TLabelStyle& style, int left, int top,
     SetFontColor(label, style.Color);
     label->move(left, top);
     if (style.Width > 0) {
-        label->resize(style.Width, style.Height);
+        // Letters of the installed serif may reach lower than the layout's.
+        label->resize(QSize(style.Width, style.Height).expandedTo(label->sizeHint()));
     } else {
         label->adjustSize();
     }
@@ -97,9 +104,13 @@ void ShowText(QLabel* label, const QString& text) {
     label->adjustSize();
 }
 
-void ShowText(QLabel* label, const std::string& text) { ShowText(label, QString::fromStdString(text)); }
+void ShowText(QLabel* label, const std::string& text) {
+    ShowText(label, QString::fromStdString(text));
+}
 
-std::string TextOf(const QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
+std::string TextOf(const QLineEdit* box) {
+    return box ? box->text().toStdString() : std::string();
+}
 
 QString BoxName(int number, const char* box) {
     return QStringLiteral("Пример %1, %2").arg(number).arg(QString::fromUtf8(box));
@@ -129,8 +140,16 @@ void TForm1::CreateControls() {
     Label1 = NewLabel(this, {"", 514, 104, 21, false, clWindowText}, 216, 168, kIntroduction);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
+    // A serif with wider letters or lines than the one the layout was drawn
+    // with needs more room for the introduction: the label grows upwards, so
+    // that its end is not cut off and "Старт!" stays where it is.
+    const int introductionHeight =
+        std::max(Label1->height(), Label1->heightForWidth(Label1->width()));
+    const int introductionTop =
+        std::min(Label1->y(), kStartTop - kIntroductionGap - introductionHeight);
+    Label1->setGeometry(Label1->x(), introductionTop, Label1->width(), introductionHeight);
 
-    Button1 = NewButton(this, QStringLiteral("Старт!"), {408, 296, 113, 41});
+    Button1 = NewButton(this, QStringLiteral("Старт!"), {408, kStartTop, 113, 41});
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
 
@@ -139,6 +158,11 @@ void TForm1::CreateControls() {
     GroupBox1->setFont(BookAntiqua(24, {false, false, true}));
     SetFontColor(GroupBox1, clBackground);
     GroupBox1->setGeometry(16, 16, 969, 425);
+    // Shown, the exercises cover the introduction and "Старт!".
+    QPalette groupBackground = GroupBox1->palette();
+    groupBackground.setColor(QPalette::Window, ColorOf(clInfoBk));
+    GroupBox1->setPalette(groupBackground);
+    GroupBox1->setAutoFillBackground(true);
     GroupBox1->hide();
 
     Label34 = NewLabel(GroupBox1, {"", 17, 391, 19, false, clBackground}, 472, 32, kSeparator);
@@ -217,7 +241,8 @@ void TForm1::CreateRow(const TRowSpec& row) {
             named(controls.AnswerNum, 'V');
             break;
         case TPiece::AnswerDen:
-            controls.AnswerDen = NewBox(GroupBox1, p.Left, y, BoxName(number, "знаменатель ответа"));
+            controls.AnswerDen =
+                NewBox(GroupBox1, p.Left, y, BoxName(number, "знаменатель ответа"));
             named(controls.AnswerDen, 'V');
             break;
         case TPiece::AnswerWhole:
@@ -255,7 +280,9 @@ void TForm1::SetTabOrder() {
     QWidget::setTabOrder(previous, Button2);
 }
 
-void TForm1::FormCreate() { SeedRandom(); }
+void TForm1::FormCreate() {
+    SeedRandom();
+}
 
 void TForm1::Button1Click() {
     GroupBox1->show();
@@ -279,7 +306,8 @@ void TForm1::Button2Click() {
     Quiz.CorrectCount = 0;
     for (int number = 1; number <= kProblemCount; ++number) {
         const TRowControls& row = Row(number);
-        const TAnswerTexts texts{TextOf(row.AnswerNum), TextOf(row.AnswerDen), TextOf(row.AnswerWhole)};
+        const TAnswerTexts texts{TextOf(row.AnswerNum), TextOf(row.AnswerDen),
+                                 TextOf(row.AnswerWhole)};
         ShowVerdict(number, CheckAnswer(Quiz, number, texts));
     }
     ShowText(C, GradeFor(Quiz.CorrectCount));

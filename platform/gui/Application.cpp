@@ -43,7 +43,9 @@ public:
 
 } // namespace
 
-void SetExceptionReporter(TExceptionReporter reporter) { Reporter() = std::move(reporter); }
+void SetExceptionReporter(TExceptionReporter reporter) {
+    Reporter() = std::move(reporter);
+}
 
 void ShowException(const std::exception& error) {
     const QString message = Sentence(error.what());

@@ -44,4 +44,6 @@ QFont BookAntiqua(int pixels, TFontStyle style) {
     return FontOf({"Book Antiqua", "P052", "DejaVu Serif"}, pixels, style);
 }
 
-QFont SansSerif(int pixels) { return FontOf({"MS Sans Serif", "DejaVu Sans"}, pixels, {}); }
+QFont SansSerif(int pixels) {
+    return FontOf({"MS Sans Serif", "DejaVu Sans"}, pixels, {});
+}

@@ -12,8 +12,14 @@ std::mt19937& Generator() {
 
 } // namespace
 
-void SeedGenerator(uint32_t seed) { Generator().seed(seed); }
+void SeedGenerator(uint32_t seed) {
+    Generator().seed(seed);
+}
 
-void SeedGeneratorFromTime() { SeedGenerator(static_cast<uint32_t>(std::time(nullptr))); }
+void SeedGeneratorFromTime() {
+    SeedGenerator(static_cast<uint32_t>(std::time(nullptr)));
+}
 
-uint32_t NextRandom() { return Generator()(); }
+uint32_t NextRandom() {
+    return Generator()();
+}

@@ -79,63 +79,105 @@ struct Expectation {
     std::optional<std::pair<int64_t, int64_t>> UnreducedFraction;
 };
 
-std::string F(int64_t num, int64_t den) { return std::to_string(num) + "/" + std::to_string(den); }
-std::string N(int64_t n) { return std::to_string(n); }
+std::string F(int64_t num, int64_t den) {
+    return std::to_string(num) + "/" + std::to_string(den);
+}
+std::string N(int64_t n) {
+    return std::to_string(n);
+}
 
 struct Template {
     int Number;
     std::vector<int> DrawIndices; // which of the eleven draws the exercise takes
-    std::vector<std::pair<int32_t, int32_t>> Ranges; // letter = draw + first, per draw: {count, first}
+    std::vector<std::pair<int32_t, int32_t>>
+        Ranges; // letter = draw + first, per draw: {count, first}
     std::function<Expectation(const std::vector<int64_t>&)> Expect;
 };
 
 const std::vector<Template> kTemplates = {
-    {1, {0}, {{10, 2}}, [](auto l) {
+    {1,
+     {0},
+     {{10, 2}},
+     [](auto l) {
          const int64_t a = l[0];
-         return Expectation{F(1, a) + " + " + F(1, a + 1), Rational(1, a) + Rational(1, a + 1), 0, {}};
+         return Expectation{
+             F(1, a) + " + " + F(1, a + 1), Rational(1, a) + Rational(1, a + 1), 0, {}};
      }},
-    {2, {1}, {{10, 2}}, [](auto l) {
+    {2,
+     {1},
+     {{10, 2}},
+     [](auto l) {
          const int64_t b = l[0];
-         return Expectation{F(1, b) + " + " + F(1, 2 * b), Rational(1, b) + Rational(1, 2 * b), 0, {}};
+         return Expectation{
+             F(1, b) + " + " + F(1, 2 * b), Rational(1, b) + Rational(1, 2 * b), 0, {}};
      }},
-    {3, {2}, {{10, 2}}, [](auto l) {
+    {3,
+     {2},
+     {{10, 2}},
+     [](auto l) {
          const int64_t c = l[0];
-         return Expectation{F(1, c) + " - " + F(1, c + 1), Rational(1, c) - Rational(1, c + 1), 0, {}};
+         return Expectation{
+             F(1, c) + " - " + F(1, c + 1), Rational(1, c) - Rational(1, c + 1), 0, {}};
      }},
-    {4, {3}, {{10, 2}}, [](auto l) {
+    {4,
+     {3},
+     {{10, 2}},
+     [](auto l) {
          const int64_t e = l[0];
-         return Expectation{F(1, e) + " - " + F(1, 3 * e), Rational(1, e) - Rational(1, 3 * e), 0, {}};
+         return Expectation{
+             F(1, e) + " - " + F(1, 3 * e), Rational(1, e) - Rational(1, 3 * e), 0, {}};
      }},
-    {5, {4}, {{8, 2}}, [](auto l) {
+    {5,
+     {4},
+     {{8, 2}},
+     [](auto l) {
          const int64_t v = l[0];
          return Expectation{"1 " + F(1, v) + " + 2", Rational(3) + Rational(1, v), 3,
                             std::pair<int64_t, int64_t>{1, v}};
      }},
-    {6, {5}, {{9, 2}}, [](auto l) {
+    {6,
+     {5},
+     {{9, 2}},
+     [](auto l) {
          const int64_t m = l[0];
-         return Expectation{N(m) + " - " + F(m, m + 1), Rational(m) - Rational(m, m + 1), m - 1, {}};
+         return Expectation{
+             N(m) + " - " + F(m, m + 1), Rational(m) - Rational(m, m + 1), m - 1, {}};
      }},
-    {7, {6, 7}, {{7, 4}, {7, 3}}, [](auto l) {
+    {7,
+     {6, 7},
+     {{7, 4}, {7, 3}},
+     [](auto l) {
          const int64_t w = l[0], d = l[1];
-         return Expectation{N(w) + " - 2 " + F(1, d), Rational(w) - Rational(2) - Rational(1, d),
-                            w - 3, {}};
+         return Expectation{
+             N(w) + " - 2 " + F(1, d), Rational(w) - Rational(2) - Rational(1, d), w - 3, {}};
      }},
-    {8, {8}, {{8, 2}}, [](auto l) {
+    {8,
+     {8},
+     {{8, 2}},
+     [](auto l) {
          const int64_t y = l[0];
          return Expectation{"2 " + F(1, y) + " - 1 " + F(1, y + 1),
                             Rational(2) + Rational(1, y) - Rational(1) - Rational(1, y + 1), 1,
                             std::pair<int64_t, int64_t>{1, y * (y + 1)}};
      }},
-    {9, {9}, {{8, 2}}, [](auto l) {
+    {9,
+     {9},
+     {{8, 2}},
+     [](auto l) {
          const int64_t t = l[0];
          return Expectation{F(t, 2 * t + 1) + " + " + F(2 * t, 2 * t + 1),
                             Rational(t, 2 * t + 1) + Rational(2 * t, 2 * t + 1), 1,
                             std::pair<int64_t, int64_t>{t - 1, 2 * t + 1}};
      }},
-    {10, {10}, {{8, 3}}, [](auto l) {
+    {10,
+     {10},
+     {{8, 3}},
+     [](auto l) {
          const int64_t d = l[0];
          return Expectation{"2 " + F(1, d) + " - " + F(2 * d, 2 * d + 1),
-                            Rational(2) + Rational(1, d) - Rational(2 * d, 2 * d + 1), 1, {}};
+                            Rational(2) + Rational(1, d) - Rational(2 * d, 2 * d + 1),
+                            1,
+                            {}};
      }},
 };
 
@@ -157,7 +199,8 @@ std::vector<std::vector<int32_t>> AllDraws(const Template& t) {
 
 void ExpectKeyMatches(int number, const TMixedNumber& key, const Expectation& expected) {
     const Rational keyFraction(Exact(key.Num), Exact(key.Den));
-    const Rational keyValue = HasWholePart(number) ? Rational(key.Whole) + keyFraction : keyFraction;
+    const Rational keyValue =
+        HasWholePart(number) ? Rational(key.Whole) + keyFraction : keyFraction;
     EXPECT_EQ(keyValue, expected.Value) << "the key's value";
     EXPECT_GT(key.Den, 0);
     if (HasWholePart(number)) {
@@ -205,10 +248,13 @@ TEST(ComputeAnswerKey, SeededGenerationsAgainstExactArithmetic) {
             ComputeAnswerKey(quiz, number);
             const TProblem& p = ProblemOf(quiz, number);
             const Rational right = number == 5 ? Rational(p.Right.Whole) : ValueOf(p.Right);
-            const Rational left = (number == 6 || number == 7) ? Rational(Exact(p.Left.Num)) : ValueOf(p.Left);
+            const Rational left =
+                (number == 6 || number == 7) ? Rational(Exact(p.Left.Num)) : ValueOf(p.Left);
             const bool plus = number == 1 || number == 2 || number == 5 || number == 9;
             const Rational exact = plus ? left + right : left - right;
-            const Rational key = HasWholePart(number) ? ValueOf(p.Key) : Rational(Exact(p.Key.Num), Exact(p.Key.Den));
+            const Rational key = HasWholePart(number)
+                                     ? ValueOf(p.Key)
+                                     : Rational(Exact(p.Key.Num), Exact(p.Key.Den));
             ASSERT_EQ(key, exact) << "run " << run << ", exercise " << number << ": "
                                   << ExerciseText(number, p) << " = " << KeyText(number, p.Key);
         }

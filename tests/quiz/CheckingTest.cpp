@@ -1,5 +1,5 @@
-#include "AnswerKey.h"
 #include "Checking.h"
+#include "AnswerKey.h"
 #include "Errors.h"
 #include "Generator.h"
 #include "Support.h"
@@ -41,16 +41,17 @@ TEST(AnswerFilled, ComparesTextsExactly) {
         bool Filled;
     };
     const std::vector<Case> cases = {
-        {1, {"1", "2", ""}, true},     {1, {"0", "5", ""}, true},    {1, {"", "2", ""}, false},
-        {1, {"1", "", ""}, false},     {1, {"1", "0", ""}, false},   {1, {"1", "00", ""}, true},
-        {1, {"1", " 0", ""}, true},    {1, {"1", "-0", ""}, true},   {1, {" ", " ", ""}, true},
-        {6, {"1", "3", "1"}, true},    {6, {"1", "3", ""}, false},   {6, {"1", "3", "0"}, false},
-        {6, {"1", "3", "00"}, true},   {6, {"", "3", "1"}, false},   {6, {"1", "0", "1"}, false},
-        {6, {"0", "3", "1"}, true},    {10, {"1", "", "1"}, false},  {5, {"1", "2", "-0"}, true},
+        {1, {"1", "2", ""}, true},   {1, {"0", "5", ""}, true},   {1, {"", "2", ""}, false},
+        {1, {"1", "", ""}, false},   {1, {"1", "0", ""}, false},  {1, {"1", "00", ""}, true},
+        {1, {"1", " 0", ""}, true},  {1, {"1", "-0", ""}, true},  {1, {" ", " ", ""}, true},
+        {6, {"1", "3", "1"}, true},  {6, {"1", "3", ""}, false},  {6, {"1", "3", "0"}, false},
+        {6, {"1", "3", "00"}, true}, {6, {"", "3", "1"}, false},  {6, {"1", "0", "1"}, false},
+        {6, {"0", "3", "1"}, true},  {10, {"1", "", "1"}, false}, {5, {"1", "2", "-0"}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AnswerFilled(c.Number, c.Texts), c.Filled)
-            << c.Number << ": «" << c.Texts.Whole << "» «" << c.Texts.Num << "»/«" << c.Texts.Den << "»";
+            << c.Number << ": «" << c.Texts.Whole << "» «" << c.Texts.Num << "»/«" << c.Texts.Den
+            << "»";
     }
 }
 
@@ -61,15 +62,15 @@ TEST(CheckAnswer, Examples) {
         TVerdict Verdict;
     };
     const std::vector<Case> cases = {
-        {2, {"6", "8", ""}, vdCorrect},     // key 3/4
-        {2, {"3", "4", "99"}, vdCorrect},   // no whole part to read in exercise 2
-        {3, {"-1", "-6", ""}, vdCorrect},   // key 1/6
+        {2, {"6", "8", ""}, vdCorrect},   // key 3/4
+        {2, {"3", "4", "99"}, vdCorrect}, // no whole part to read in exercise 2
+        {3, {"-1", "-6", ""}, vdCorrect}, // key 1/6
         {3, {"1", "-6", ""}, vdUnmarked},
-        {6, {"2", "6", "1"}, vdCorrect},    // key 1 1/3
-        {6, {"4", "3", "0"}, vdNotFilled},  // equal in value, but the whole part reads "0"
-        {6, {"4", "3", "00"}, vdUnmarked},  // the whole part must match
+        {6, {"2", "6", "1"}, vdCorrect},   // key 1 1/3
+        {6, {"4", "3", "0"}, vdNotFilled}, // equal in value, but the whole part reads "0"
+        {6, {"4", "3", "00"}, vdUnmarked}, // the whole part must match
         {1, {"0", "5", ""}, vdUnmarked},
-        {1, {"5", "7", ""}, vdUnmarked},    // key 5/6: the denominator counts too
+        {1, {"5", "7", ""}, vdUnmarked}, // key 5/6: the denominator counts too
         {1, {"5", "0", ""}, vdNotFilled},
         {9, {"1", "5", "1"}, vdCorrect},    // key 1 1/5
         {10, {"20", "42", "1"}, vdCorrect}, // key 1 10/21, unreduced answer
@@ -146,8 +147,8 @@ TEST(CheckAnswer, AgreesWithExactEqualityOnManyAnswers) {
                 TQuiz quiz = generated;
                 const TAnswerTexts texts{std::to_string(num), std::to_string(den),
                                          std::to_string(whole)};
-                const bool exactlyEqual =
-                    Rational(num, den) == keyFraction && (!HasWholePart(number) || whole == key.Whole);
+                const bool exactlyEqual = Rational(num, den) == keyFraction &&
+                                          (!HasWholePart(number) || whole == key.Whole);
                 ASSERT_EQ(CheckAnswer(quiz, number, texts), exactlyEqual ? vdCorrect : vdUnmarked)
                     << "exercise " << number << ", key " << KeyText(number, key) << ", answer "
                     << whole << " " << num << "/" << den;
@@ -193,7 +194,9 @@ TEST(CheckAnswer, TextsAtTheEdgesOf32BitsConvert) {
 TEST(CheckAnswer, NamesTheBoxThatFailed) {
     TQuiz quiz = QuizWithKeys();
     EXPECT_THROW(
-        try { CheckAnswer(quiz, 7, {"2", "3", "один"}); } catch (const EConvertError& error) {
+        try {
+            CheckAnswer(quiz, 7, {"2", "3", "один"});
+        } catch (const EConvertError& error) {
             EXPECT_STREQ(error.what(), "Пример 7, целая часть ответа: «один» — не целое число");
             throw;
         },
@@ -244,7 +247,8 @@ TEST(GradeFor, FromCountOfCorrectAnswers) {
         TQuiz quiz = QuizWithKeys();
         std::vector<TAnswerTexts> answers;
         for (int number = 1; number <= kProblemCount; ++number) {
-            answers.push_back(number <= correct ? KeyAnswer(quiz, number) : TAnswerTexts{"1", "1000", "5"});
+            answers.push_back(number <= correct ? KeyAnswer(quiz, number)
+                                                : TAnswerTexts{"1", "1000", "5"});
         }
         const std::vector<TVerdict> verdicts = MarkAll(quiz, answers);
         EXPECT_EQ(quiz.CorrectCount, correct);

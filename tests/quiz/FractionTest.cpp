@@ -1,5 +1,5 @@
-#include "Errors.h"
 #include "Fraction.h"
+#include "Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,9 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 TEST(SubtractiveGcd, Table) {
     const std::vector<std::tuple<int32_t, int32_t, int32_t>> cases = {
-        {6, 9, 3},    {9, 6, 3},       {1, 9, 1},     {5, 5, 5},    {0, 0, 0},
-        {0, 7, 7},    {7, 0, 7},       {-6, 9, 3},    {6, -9, 3},   {-6, -9, 3},
-        {9, 18, 9},   {23, 132, 1},    {27, 162, 27}, {1, 132, 1},  {20, 300, 20},
-        {31, 210, 1}, {kMax, kMax, kMax},
+        {6, 9, 3},     {9, 6, 3},   {1, 9, 1},     {5, 5, 5},    {0, 0, 0},          {0, 7, 7},
+        {7, 0, 7},     {-6, 9, 3},  {6, -9, 3},    {-6, -9, 3},  {9, 18, 9},         {23, 132, 1},
+        {27, 162, 27}, {1, 132, 1}, {20, 300, 20}, {31, 210, 1}, {kMax, kMax, kMax},
     };
     for (const auto& [a, b, gcd] : cases) {
         EXPECT_EQ(SubtractiveGcd(a, b), gcd) << a << ", " << b;

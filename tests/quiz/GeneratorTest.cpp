@@ -22,15 +22,15 @@ Exercises Generated(const std::vector<int32_t>& script) {
 }
 
 TEST(GenerateProblems, AllDrawsZero) {
-    const Exercises expected = {"1/2 + 1/3",   "1/2 + 1/4",         "1/2 - 1/3", "1/2 - 1/6",
-                                "1 1/2 + 2",   "2 - 2/3",           "4 - 2 1/3", "2 1/2 - 1 1/3",
-                                "2/5 + 4/5",   "2 1/3 - 6/7"};
+    const Exercises expected = {"1/2 + 1/3", "1/2 + 1/4",  "1/2 - 1/3", "1/2 - 1/6",
+                                "1 1/2 + 2", "2 - 2/3",    "4 - 2 1/3", "2 1/2 - 1 1/3",
+                                "2/5 + 4/5", "2 1/3 - 6/7"};
     EXPECT_EQ(Generated({}), expected);
 }
 
 TEST(GenerateProblems, AllDrawsLargest) {
-    const Exercises expected = {"1/11 + 1/12", "1/11 + 1/22",     "1/11 - 1/12", "1/11 - 1/33",
-                                "1 1/9 + 2",   "10 - 10/11",      "10 - 2 1/9",  "2 1/9 - 1 1/10",
+    const Exercises expected = {"1/11 + 1/12",  "1/11 + 1/22",   "1/11 - 1/12", "1/11 - 1/33",
+                                "1 1/9 + 2",    "10 - 10/11",    "10 - 2 1/9",  "2 1/9 - 1 1/10",
                                 "9/19 + 18/19", "2 1/10 - 20/21"};
     EXPECT_EQ(Generated(LargestDraws()), expected);
 }

@@ -46,7 +46,7 @@ TEST(StrToInt, AcceptsAnOptionalSignAndDigitsThatFit32Bits) {
         {"1/2", std::nullopt},
         {"abc", std::nullopt},
         {"12а", std::nullopt}, // a Cyrillic letter
-        {"١٢", std::nullopt},   // Arabic-Indic digits are not decimal digits here
+        {"١٢", std::nullopt},  // Arabic-Indic digits are not decimal digits here
         {std::string("1\0", 2), std::nullopt},
     };
     for (const ConversionCase& c : cases) {

@@ -96,7 +96,8 @@ inline std::string MixedText(int32_t whole, float num, float den) {
 // with a bare whole number, exercise 5 shows only the whole part of its
 // second operand.
 inline std::string ExerciseText(int number, const TProblem& p) {
-    const char* operation = (number == 1 || number == 2 || number == 5 || number == 9) ? " + " : " - ";
+    const char* operation =
+        (number == 1 || number == 2 || number == 5 || number == 9) ? " + " : " - ";
     const std::string left = (number == 6 || number == 7)
                                  ? std::to_string(Exact(p.Left.Num))
                                  : MixedText(p.Left.Whole, p.Left.Num, p.Left.Den);

@@ -75,14 +75,17 @@ struct FormDriver {
 
     // An exercise as the labels show it: "2 1/2 - 1 1/3".
     QString Exercise(int number) const {
-        auto l = [&](int digit) { return Text(qPrintable(QStringLiteral("L%1%2").arg(number).arg(digit))); };
+        auto l = [&](int digit) {
+            return Text(qPrintable(QStringLiteral("L%1%2").arg(number).arg(digit)));
+        };
         auto h = [&](int digit) {
             const QString name = number == 10 ? QStringLiteral("H1%1").arg(digit)
                                               : QStringLiteral("H%1%2").arg(number).arg(digit);
             const QString text = Text(qPrintable(name));
             return text.isEmpty() ? text : text + ' ';
         };
-        const QString op = (number == 1 || number == 2 || number == 5 || number == 9) ? " + " : " - ";
+        const QString op =
+            (number == 1 || number == 2 || number == 5 || number == 9) ? " + " : " - ";
         if (number <= 4) {
             return l(0) + '/' + l(1) + op + l(2) + '/' + l(3);
         }
@@ -99,13 +102,18 @@ struct FormDriver {
     QString Key(int number) const {
         const QString num = Text(qPrintable(QStringLiteral("O%1%2").arg(number).arg(0)));
         const QString den = Text(qPrintable(QStringLiteral("O%1%2").arg(number).arg(1)));
-        const QString whole = number >= 5 ? Text(qPrintable(QStringLiteral("C%1").arg(number))) : "";
+        const QString whole =
+            number >= 5 ? Text(qPrintable(QStringLiteral("C%1").arg(number))) : "";
         return (whole.isEmpty() ? "" : whole + ' ') + num + '/' + den;
     }
 
-    QString Verdict(int number) const { return Text(qPrintable(QStringLiteral("B%1").arg(number))); }
+    QString Verdict(int number) const {
+        return Text(qPrintable(QStringLiteral("B%1").arg(number)));
+    }
 
     QColor VerdictColor(int number) const {
-        return Label(qPrintable(QStringLiteral("B%1").arg(number)))->palette().color(QPalette::WindowText);
+        return Label(qPrintable(QStringLiteral("B%1").arg(number)))
+            ->palette()
+            .color(QPalette::WindowText);
     }
 };

@@ -10,8 +10,8 @@ namespace {
 // 1/3; 3 1/2; 1 1/3; 1 2/3; 1 1/6; 1 1/5; 1 10/21), reduced or not, with
 // both signs negative or not: {whole, num, den}.
 const QStringList kCorrect[10] = {
-    {"", "10", "12"}, {"", "-3", "-4"}, {"", "1", "6"},   {"", "2", "6"},   {"3", "2", "4"},
-    {"1", "-1", "-3"}, {"1", "2", "3"}, {"1", "1", "6"},  {"1", "2", "10"}, {"1", "10", "21"},
+    {"", "10", "12"},  {"", "-3", "-4"}, {"", "1", "6"},  {"", "2", "6"},   {"3", "2", "4"},
+    {"1", "-1", "-3"}, {"1", "2", "3"},  {"1", "1", "6"}, {"1", "2", "10"}, {"1", "10", "21"},
 };
 
 const QColor kGreen(0, 128, 0);
@@ -49,15 +49,15 @@ private slots:
     void showsTheOperands_data() {
         QTest::addColumn<QVector<int32_t>>("script");
         QTest::addColumn<QStringList>("exercises");
-        QTest::addRow("all draws 0") << QVector<int32_t>{}
-                                     << QStringList{"1/2 + 1/3", "1/2 + 1/4", "1/2 - 1/3", "1/2 - 1/6",
-                                                    "1 1/2 + 2", "2 - 2/3", "4 - 2 1/3", "2 1/2 - 1 1/3",
-                                                    "2/5 + 4/5", "2 1/3 - 6/7"};
+        QTest::addRow("all draws 0")
+            << QVector<int32_t>{}
+            << QStringList{"1/2 + 1/3", "1/2 + 1/4", "1/2 - 1/3",     "1/2 - 1/6", "1 1/2 + 2",
+                           "2 - 2/3",   "4 - 2 1/3", "2 1/2 - 1 1/3", "2/5 + 4/5", "2 1/3 - 6/7"};
         QTest::addRow("all draws largest")
             << QVector<int32_t>{9, 9, 9, 9, 7, 8, 6, 6, 7, 7, 7}
-            << QStringList{"1/11 + 1/12", "1/11 + 1/22", "1/11 - 1/12", "1/11 - 1/33", "1 1/9 + 2",
-                           "10 - 10/11", "10 - 2 1/9", "2 1/9 - 1 1/10", "9/19 + 18/19",
-                           "2 1/10 - 20/21"};
+            << QStringList{"1/11 + 1/12",  "1/11 + 1/22",   "1/11 - 1/12", "1/11 - 1/33",
+                           "1 1/9 + 2",    "10 - 10/11",    "10 - 2 1/9",  "2 1/9 - 1 1/10",
+                           "9/19 + 18/19", "2 1/10 - 20/21"};
     }
 
     void showsTheOperands() {
@@ -154,12 +154,16 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::addRow("a Cyrillic letter") << 3 << "V30" << "12а"
+        QTest::addRow("a Cyrillic letter") << 3 << "V30"
+                                           << "12а"
                                            << "Пример 3, числитель ответа: «12а» — не целое число";
         QTest::addRow("00 as denominator")
-            << 3 << "V31" << "00" << "Пример 3, знаменатель ответа равен нулю: деление на ноль";
+            << 3 << "V31"
+            << "00"
+            << "Пример 3, знаменатель ответа равен нулю: деление на ноль";
         QTest::addRow("beyond 32 bits")
-            << 7 << "E7" << "99999999999"
+            << 7 << "E7"
+            << "99999999999"
             << "Пример 7, целая часть ответа: «99999999999» — слишком длинное число";
     }
 
@@ -277,14 +281,49 @@ private slots:
         FormDriver window;
         window.Start();
         window.Form->Button1->setFocus();
-        const QStringList order = {"V10",  "V11",  "V31", "V61", "V30", "V20", "V21", "V60", "V41",
-                                   "V40",  "V51",  "V50", "V71", "V70", "V81", "V80", "V101", "V100",
-                                   "V91",  "V90",  "E5",  "E6",  "E7",  "E8",  "E9",  "E10", "Button2",
-                                   "Button1"};
+        const QStringList order = {"V10", "V11", "V31",  "V61",  "V30", "V20",     "V21",
+                                   "V60", "V41", "V40",  "V51",  "V50", "V71",     "V70",
+                                   "V81", "V80", "V101", "V100", "V91", "V90",     "E5",
+                                   "E6",  "E7",  "E8",   "E9",   "E10", "Button2", "Button1"};
         for (const QString& name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
         }
+    }
+
+    void nothingIsCutOff() {
+        FormDriver window({9, 9, 9, 9, 7, 8, 6, 6, 7, 7, 7}); // the widest numbers
+        window.Start();
+        window.Done();
+        for (const QLabel* label : window.Form->findChildren<QLabel*>()) {
+            if (label == window.Form->Label34) {
+                continue; // the column of bars between the two columns ends where its box ends
+            }
+            const QFontMetrics metrics = label->fontMetrics();
+            // A wrapped text needs its lines; one line needs the ink of its
+            // letters, which stand on the baseline below the top.
+            const QRect lines =
+                metrics.boundingRect(QRect(QPoint(), label->size()),
+                                     int(label->alignment()) | Qt::TextWordWrap, label->text());
+            const QRect ink =
+                metrics.tightBoundingRect(label->text()).translated(0, metrics.ascent());
+            const QSize needed =
+                label->wordWrap() ? lines.size() : QSize(ink.right() + 1, ink.bottom() + 1);
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                     qPrintable(QStringLiteral("«%1» needs %2 × %3, has %4 × %5")
+                                    .arg(label->text())
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(label->width())
+                                    .arg(label->height())));
+        }
+        for (const QPushButton* button : window.Form->findChildren<QPushButton*>()) {
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+        }
+        QVERIFY(window.Form->Label1->geometry().bottom() < window.Form->Button1->geometry().top());
+        QVERIFY(window.Form->rect().contains(window.Form->GroupBox1->geometry()));
+        QVERIFY(window.Form->rect().contains(window.Form->Button2->geometry()));
+        QVERIFY(window.Form->rect().contains(window.Form->C->geometry()));
     }
 
     void everyBoxHasASpokenName() {
