@@ -39,6 +39,7 @@ struct TLabelStyle {
     int Pixels;
     bool Bold;
     TColor Color;
+    bool WordWrap = false;
 };
 
 constexpr TLabelStyle kNumberStyle = {"", 18, 26, 21, false, clBackground};
@@ -69,8 +70,11 @@ QLabel* NewLabel(QWidget* parent, const TLabelStyle& style, int left, int top,
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(BookAntiqua(style.Pixels, {style.Bold, false, false}));
     SetFontColor(label, style.Color);
+    label->setWordWrap(style.WordWrap);
     label->move(left, top);
-    if (style.Width > 0) {
+    if (style.WordWrap) {
+        label->resize(style.Width, style.Height);
+    } else if (style.Width > 0) {
         // Letters of the installed serif may reach lower than the layout's.
         label->resize(QSize(style.Width, style.Height).expandedTo(label->sizeHint()));
     } else {
@@ -129,17 +133,13 @@ void TForm1::CreateControls() {
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/fraction-quiz.xpm")));
     setFont(SansSerif(11));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ColorOf(clInfoBk));
-    setPalette(background);
-    setAutoFillBackground(true);
+    SetBackgroundColor(this, clInfoBk);
     // The window is 1008 × 532 with its frame; this is its client area.
     setFixedSize(1000, 498);
     move(17, 112);
 
-    Label1 = NewLabel(this, {"", 514, 104, 21, false, clWindowText}, 216, 168, kIntroduction);
+    Label1 = NewLabel(this, {"", 514, 104, 21, false, clWindowText, true}, 216, 168, kIntroduction);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
     // A serif with wider letters or lines than the one the layout was drawn
     // with needs more room for the introduction: the label grows upwards, so
     // that its end is not cut off and "Старт!" stays where it is.
@@ -159,15 +159,12 @@ void TForm1::CreateControls() {
     SetFontColor(GroupBox1, clBackground);
     GroupBox1->setGeometry(16, 16, 969, 425);
     // Shown, the exercises cover the introduction and "Старт!".
-    QPalette groupBackground = GroupBox1->palette();
-    groupBackground.setColor(QPalette::Window, ColorOf(clInfoBk));
-    GroupBox1->setPalette(groupBackground);
-    GroupBox1->setAutoFillBackground(true);
+    SetBackgroundColor(GroupBox1, clInfoBk);
     GroupBox1->hide();
 
-    Label34 = NewLabel(GroupBox1, {"", 17, 391, 19, false, clBackground}, 472, 32, kSeparator);
+    Label34 =
+        NewLabel(GroupBox1, {"", 17, 391, 19, false, clBackground, true}, 472, 32, kSeparator);
     Label34->setObjectName(QStringLiteral("Label34"));
-    Label34->setWordWrap(true);
     for (const TRowSpec& row : ExerciseRows()) {
         CreateRow(row);
     }

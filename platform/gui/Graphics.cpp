@@ -25,6 +25,13 @@ void SetFontColor(QWidget* widget, TColor color) {
     widget->setPalette(palette);
 }
 
+void SetBackgroundColor(QWidget* widget, TColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ColorOf(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 namespace {
 
 QFont FontOf(const QStringList& families, int pixels, TFontStyle style) {

@@ -13,6 +13,9 @@ QColor ColorOf(TColor color);
 // Sets the colour a label's or a group box's text is drawn in.
 void SetFontColor(QWidget* widget, TColor color);
 
+// Fills a window's or a group box's background with the colour.
+void SetBackgroundColor(QWidget* widget, TColor color);
+
 struct TFontStyle {
     bool Bold = false;
     bool Italic = false;

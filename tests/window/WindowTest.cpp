@@ -296,6 +296,8 @@ private slots:
         window.Start();
         window.Done();
         for (const QLabel* label : window.Form->findChildren<QLabel*>()) {
+            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                     qPrintable(label->text() + " lies outside its box"));
             if (label == window.Form->Label34) {
                 continue; // the column of bars between the two columns ends where its box ends
             }
