@@ -30,14 +30,21 @@ long ResidentKiB() {
     return -1;
 }
 
-// SOAK_TESTS sets a shorter soak (the sanitizer build takes one); memory is
-// judged by the full one only.
+// SOAK_TESTS sets a shorter soak while working on it; memory is judged by
+// the full one only, and not under AddressSanitizer, whose quarantine holds
+// freed memory on purpose.
 int TestCount() {
     const QByteArray count = qgetenv("SOAK_TESTS");
     return count.isEmpty() ? 10000 : count.toInt();
 }
 
-bool FullSoak() { return qEnvironmentVariableIsEmpty("SOAK_TESTS"); }
+bool MemoryJudged() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return qEnvironmentVariableIsEmpty("SOAK_TESTS");
+#endif
+}
 
 bool IsSum(int number) { return number == 1 || number == 2 || number == 5 || number == 9; }
 
@@ -244,7 +251,7 @@ private slots:
         const long residentAtEnd = ResidentKiB();
         qInfo("%d tests, %d stopped by an error; resident memory %ld KiB after 100, %ld KiB after %d",
               tests, errors, residentAfterHundred, residentAtEnd, tests);
-        if (FullSoak()) {
+        if (MemoryJudged()) {
             QVERIFY2(residentAtEnd - residentAfterHundred <= 1024, "memory grew by more than 1 MiB");
         }
     }
