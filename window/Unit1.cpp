@@ -37,19 +37,19 @@ struct TLabelStyle {
     int Width;
     int Height;
     int Pixels;
-    bool Bold;
+    TFontStyle Font;
     TColor Color;
     bool WordWrap = false;
 };
 
-constexpr TLabelStyle kNumberStyle = {"", 18, 26, 21, false, clBackground};
-constexpr TLabelStyle kValueStyle = {"", 0, 0, 16, true, clWindowText};
-constexpr TLabelStyle kVerdictStyle = {"", 0, 0, 16, true, clRed};
-constexpr TLabelStyle kBarStyle = {"___", 30, 23, 19, false, clWindowText};
-constexpr TLabelStyle kLongBarStyle = {"_____", 50, 23, 19, false, clWindowText};
-constexpr TLabelStyle kPlusStyle = {"+", 13, 26, 21, true, clWindowText};
-constexpr TLabelStyle kMinusStyle = {"-", 8, 28, 24, true, clWindowText};
-constexpr TLabelStyle kEqualsStyle = {"=", 13, 26, 21, true, clWindowText};
+constexpr TLabelStyle kNumberStyle = {"", 18, 26, 21, {}, clBackground};
+constexpr TLabelStyle kValueStyle = {"", 0, 0, 16, {true}, clWindowText};
+constexpr TLabelStyle kVerdictStyle = {"", 0, 0, 16, {true}, clRed};
+constexpr TLabelStyle kBarStyle = {"___", 30, 23, 19, {}, clWindowText};
+constexpr TLabelStyle kLongBarStyle = {"_____", 50, 23, 19, {}, clWindowText};
+constexpr TLabelStyle kPlusStyle = {"+", 13, 26, 21, {true}, clWindowText};
+constexpr TLabelStyle kMinusStyle = {"-", 8, 28, 24, {true}, clWindowText};
+constexpr TLabelStyle kEqualsStyle = {"=", 13, 26, 21, {true}, clWindowText};
 
 constexpr int kStartTop = 296;
 // At least this much room between the end of the introduction and "Старт!".
@@ -68,7 +68,7 @@ QLabel* NewLabel(QWidget* parent, const TLabelStyle& style, int left, int top,
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(BookAntiqua(style.Pixels, {style.Bold, false, false}));
+    label->setFont(BookAntiqua(style.Pixels, style.Font));
     SetFontColor(label, style.Color);
     label->setWordWrap(style.WordWrap);
     label->move(left, top);
@@ -123,12 +123,11 @@ QString BoxName(int number, const char* box) {
 } // namespace
 
 TForm1::TForm1(TDrawSource draws) : Draws(std::move(draws)) {
-    CreateControls();
-    SetTabOrder();
+    CreateIntroduction();
     Guarded([this] { FormCreate(); });
 }
 
-void TForm1::CreateControls() {
+void TForm1::CreateIntroduction() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/fraction-quiz.xpm")));
@@ -138,7 +137,7 @@ void TForm1::CreateControls() {
     setFixedSize(1000, 498);
     move(17, 112);
 
-    Label1 = NewLabel(this, {"", 514, 104, 21, false, clWindowText, true}, 216, 168, kIntroduction);
+    Label1 = NewLabel(this, {"", 514, 104, 21, {}, clWindowText, true}, 216, 168, kIntroduction);
     Label1->setObjectName(QStringLiteral("Label1"));
     // A serif with wider letters or lines than the one the layout was drawn
     // with needs more room for the introduction: the label grows upwards, so
@@ -153,17 +152,38 @@ void TForm1::CreateControls() {
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
 
-    GroupBox1 = new QGroupBox(kCaption, this);
+    GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setFont(BookAntiqua(24, {false, false, true}));
-    SetFontColor(GroupBox1, clBackground);
     GroupBox1->setGeometry(16, 16, 969, 425);
-    // Shown, the exercises cover the introduction and "Старт!".
-    SetBackgroundColor(GroupBox1, clInfoBk);
     GroupBox1->hide();
 
-    Label34 =
-        NewLabel(GroupBox1, {"", 17, 391, 19, false, clBackground, true}, 472, 32, kSeparator);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTestLengthMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Button2Click(); }); });
+}
+
+// The window first shows only the introduction; the hidden exercises, with
+// their many labels in fonts of their own, are built right after it has
+// been painted, so that it appears at once.
+void TForm1::paintEvent(QPaintEvent*) {
+    if (!ExercisesQueued) {
+        ExercisesQueued = true;
+        QTimer::singleShot(0, this, [this] { CreateExercises(); });
+    }
+}
+
+void TForm1::CreateExercises() {
+    if (Button2) {
+        return;
+    }
+    GroupBox1->setTitle(kCaption);
+    GroupBox1->setFont(BookAntiqua(24, {false, false, true}));
+    SetFontColor(GroupBox1, clBackground);
+    // Shown, the exercises cover the introduction and "Старт!".
+    SetBackgroundColor(GroupBox1, clInfoBk);
+
+    Label34 = NewLabel(GroupBox1, {"", 17, 391, 19, {}, clBackground, true}, 472, 32, kSeparator);
     Label34->setObjectName(QStringLiteral("Label34"));
     for (const TRowSpec& row : ExerciseRows()) {
         CreateRow(row);
@@ -174,15 +194,11 @@ void TForm1::CreateControls() {
     Button2->hide();
     connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
 
-    C = NewLabel(this, {"", 0, 0, 21, false, clRed}, 40, 464, QString());
-    C->setFont(BookAntiqua(21, {true, true, false}));
+    C = NewLabel(this, {"", 0, 0, 21, {true, true, false}, clRed}, 40, 464, QString());
     C->setObjectName(QStringLiteral("C"));
     C->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kTestLengthMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Button2Click(); }); });
+    SetTabOrder();
 }
 
 void TForm1::CreateRow(const TRowSpec& row) {
@@ -282,6 +298,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
+    CreateExercises();
     GroupBox1->show();
     Button2->show();
     C->show();

@@ -45,16 +45,24 @@ public:
     // "Готово!" or the end of the ten minutes: the keys, the marks, the grade.
     void Button2Click();
 
+    // Built with the window: the introduction, "Старт!", the timer and the
+    // still empty group box.
     QLabel* Label1 = nullptr;
-    QLabel* Label34 = nullptr;
-    QLabel* C = nullptr;
     QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // Built once the window has been painted, or at "Старт!" if that comes
+    // first: the exercises in the group box, "Готово!" and the grade.
+    QLabel* Label34 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* C = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreateIntroduction();
+    void CreateExercises();
     void CreateRow(const struct TRowSpec& row);
     void SetTabOrder();
     void ShowOperands(int number);
@@ -64,6 +72,7 @@ private:
 
     TRowControls& Row(int number) { return Rows.at(number - 1); }
 
+    bool ExercisesQueued = false;
     TDrawSource Draws;
     TQuiz Quiz;
     std::array<TRowControls, kProblemCount> Rows{};

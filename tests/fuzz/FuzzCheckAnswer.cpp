@@ -19,7 +19,9 @@ namespace {
 
 constexpr int64_t kExactLimit = int64_t{1} << 24;
 
-bool HeldExactly(int32_t value) { return value >= -kExactLimit && value <= kExactLimit; }
+bool HeldExactly(int32_t value) {
+    return value >= -kExactLimit && value <= kExactLimit;
+}
 
 // The input, piece by piece: eleven draws, the exercise, then the three box
 // texts separated by a 0 byte.

@@ -31,6 +31,10 @@ struct FormDriver {
         if (!QTest::qWaitForWindowExposed(Form.get())) {
             qFatal("the window did not appear");
         }
+        // The exercises are built right after the first paint.
+        if (!QTest::qWaitFor([this] { return Form->Button2 != nullptr; })) {
+            qFatal("the exercises were not built");
+        }
     }
 
     ~FormDriver() { SetExceptionReporter({}); }

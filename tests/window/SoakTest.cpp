@@ -4,12 +4,12 @@
 // an exact computation from the operands shown and the texts typed, every
 // error box must be one of the designed errors, and memory must stay flat.
 
-#include "FormDriver.h"
 #include "../quiz/Support.h"
+#include "FormDriver.h"
 
-#include <malloc.h>
 #include <QFile>
 #include <QRegularExpression>
+#include <malloc.h>
 
 #include <optional>
 #include <random>
@@ -46,7 +46,9 @@ bool MemoryJudged() {
 #endif
 }
 
-bool IsSum(int number) { return number == 1 || number == 2 || number == 5 || number == 9; }
+bool IsSum(int number) {
+    return number == 1 || number == 2 || number == 5 || number == 9;
+}
 
 const char* kBoxes[] = {"V%1%2", "E%1"};
 
@@ -134,13 +136,15 @@ public:
         case 33 ... 44:
             return {w, QString::number(Between(-100, 100)), QString::number(Between(-100, 100))};
         default:
-            return {w, QString::number(scale * fraction.Num), QString::number(scale * fraction.Den)};
+            return {w, QString::number(scale * fraction.Num),
+                    QString::number(scale * fraction.Den)};
         }
     }
 
 private:
     QString BadText() {
-        const QStringList bad = {"12а", " 5", "5 ", "abc", "1.5", "99999999999", "0x10", "+-1", "½"};
+        const QStringList bad = {"12а",         " 5",   "5 ",  "abc", "1.5",
+                                 "99999999999", "0x10", "+-1", "½"};
         return bad[Between(0, int(bad.size()) - 1)];
     }
 
@@ -188,7 +192,8 @@ private:
                 return false;
             }
             const int64_t keyWhole = number >= 5 ? value.Num / value.Den : 0;
-            const bool equal = Rational(*num, *den) == value - Rational(keyWhole) && *whole == keyWhole;
+            const bool equal =
+                Rational(*num, *den) == value - Rational(keyWhole) && *whole == keyWhole;
             verdicts[number - 1] = equal ? "Верно!" : "";
             correct += equal ? 1 : 0;
         }
@@ -197,7 +202,8 @@ private:
                                     "Отлично! Твоя оценка - 5"};
         const QString grade = grades[std::max(0, correct - 7)];
         if (window.Form->C->text() != grade || window.Reports.size() != reportsBefore) {
-            qWarning("grade «%s», expected «%s»", qPrintable(window.Form->C->text()), qPrintable(grade));
+            qWarning("grade «%s», expected «%s»", qPrintable(window.Form->C->text()),
+                     qPrintable(grade));
             verdicts.clear();
         }
         return true;
@@ -249,10 +255,12 @@ private slots:
             }
         }
         const long residentAtEnd = ResidentKiB();
-        qInfo("%d tests, %d stopped by an error; resident memory %ld KiB after 100, %ld KiB after %d",
-              tests, errors, residentAfterHundred, residentAtEnd, tests);
+        qInfo(
+            "%d tests, %d stopped by an error; resident memory %ld KiB after 100, %ld KiB after %d",
+            tests, errors, residentAfterHundred, residentAtEnd, tests);
         if (MemoryJudged()) {
-            QVERIFY2(residentAtEnd - residentAfterHundred <= 1024, "memory grew by more than 1 MiB");
+            QVERIFY2(residentAtEnd - residentAfterHundred <= 1024,
+                     "memory grew by more than 1 MiB");
         }
     }
 };
