@@ -27,7 +27,8 @@ public:
             QTimer::singleShot(0, [] {
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::printf("%lld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
                 std::fflush(stdout);
                 QTimer::singleShot(kSettleMs, [] { QCoreApplication::quit(); });
             });
@@ -39,7 +40,9 @@ private:
     bool Seen = false;
 };
 
-void InstallProbe() { QCoreApplication::instance()->installEventFilter(new TFirstPaint); }
+void InstallProbe() {
+    QCoreApplication::instance()->installEventFilter(new TFirstPaint);
+}
 
 } // namespace
 

@@ -58,7 +58,8 @@ Run StartOnce(const char* program) {
         std::exit(1);
     }
     const long long painted = std::atoll(output.c_str());
-    return {static_cast<double>(painted - start) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024};
+    return {static_cast<double>(painted - start) / 1e6,
+            static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 double Median(std::vector<double> values) {

@@ -2,6 +2,9 @@
 
 #include "Fraction.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -11,8 +14,11 @@ using Extended = long double;
 Extended X(float value) {
     return value;
 }
-Extended X(int32_t value) {
-    return value;
+
+// Whole parts add and subtract as integers.
+int32_t WholePart(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 TMixedNumber Fraction(Extended num, Extended den) {
@@ -50,7 +56,7 @@ TMixedNumber KeyOf(int number, const TMixedNumber& l, const TMixedNumber& r) {
     case 4:
         return Reduced(Difference(l, r));
     case 5: // the whole parts add up; the fraction is the first operand's
-        return {Truncate(X(l.Whole) + r.Whole), l.Num, l.Den};
+        return {WholePart(int64_t{l.Whole} + r.Whole), l.Num, l.Den};
     case 6: // W − n/d = (d·W − n)/d
         return Reduced(Split(Fraction(X(r.Den) * l.Num - r.Num, r.Den)));
     case 7: { // W − w n/d borrows one from W: (W − w − 1) (d − n)/d
@@ -60,17 +66,17 @@ TMixedNumber KeyOf(int number, const TMixedNumber& l, const TMixedNumber& r) {
     }
     case 8: {
         TMixedNumber key = Fraction(X(l.Num) * r.Den - X(l.Den) * r.Num, X(r.Den) * l.Den);
-        key.Whole = Truncate(X(l.Whole) - r.Whole);
+        key.Whole = WholePart(int64_t{l.Whole} - r.Whole);
         return key;
     }
     case 9: {
         TMixedNumber key = Split(Fraction(X(l.Num) + r.Num, l.Den));
-        key.Whole = Truncate(X(key.Whole) + l.Whole + r.Whole);
+        key.Whole = WholePart(int64_t{key.Whole} + l.Whole + r.Whole);
         return key;
     }
     case 10: // the first operand made improper, less the second fraction
-        return Reduced(Split(
-            Fraction((X(l.Whole) * l.Den + l.Num) * r.Den - X(r.Num) * l.Den, X(l.Den) * r.Den)));
+        return Reduced(Split(Fraction(
+            (Extended(l.Whole) * l.Den + l.Num) * r.Den - X(r.Num) * l.Den, X(l.Den) * r.Den)));
     default:
         throw std::out_of_range("no exercise with this number");
     }

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <limits>
 
-int32_t Truncate(long double value) {
-    constexpr long double lowest = std::numeric_limits<int32_t>::min();
-    constexpr long double highest = std::numeric_limits<int32_t>::max();
+namespace {
+
+template <typename Real> int32_t TruncateReal(Real value) {
+    constexpr Real lowest = std::numeric_limits<int32_t>::min();
+    constexpr Real highest = std::numeric_limits<int32_t>::max();
     if (std::isnan(value)) {
         return 0;
     }
@@ -20,6 +22,18 @@ int32_t Truncate(long double value) {
         return std::numeric_limits<int32_t>::max();
     }
     return static_cast<int32_t>(value);
+}
+
+} // namespace
+
+int32_t Truncate(long double value) {
+    return TruncateReal(value);
+}
+
+// A single-precision value truncates without the x87 unit's switch of its
+// rounding mode, which a whole test would otherwise pay dozens of times.
+int32_t Truncate(float value) {
+    return TruncateReal(value);
 }
 
 long double Divide(long double dividend, long double divisor) {

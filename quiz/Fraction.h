@@ -7,6 +7,7 @@
 
 // Toward zero; values beyond 32 bits saturate, a NaN gives 0.
 int32_t Truncate(long double value);
+int32_t Truncate(float value);
 
 // The one division of the quiz logic: x/0 raises EZeroDivide, 0/0 EInvalidOp.
 long double Divide(long double dividend, long double divisor);
