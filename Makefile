@@ -1,7 +1,7 @@
 # The front door. Each target first installs what a fresh Debian 12 machine lacks.
 PROGRAM := build/default/app/fraction-quiz
 
-.PHONY: deps build test run test-asan test-logic fuzz format clean
+.PHONY: deps build test run test-asan test-logic fuzz bench format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -43,6 +43,11 @@ fuzz: deps
 	        || { tail -n 60 build/fuzz/$$fuzzer.log; exit 1; }; \
 	    grep -E '^#[0-9]+.*DONE|stat::number_of_executed_units|Done [0-9]+ runs' build/fuzz/$$fuzzer.log; \
 	done
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	bench/run-bench.sh build/release
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -32,7 +32,7 @@ void BM_DoneToRepaintedWindow(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_DoneToRepaintedWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoneToRepaintedWindow);
 
 } // namespace
 
