@@ -1,7 +1,7 @@
 # The front door. Each target first installs what a fresh Debian 12 machine lacks.
 PROGRAM := build/default/app/fraction-quiz
 
-.PHONY: deps build test run test-asan test-logic fuzz bench format clean
+.PHONY: deps build test run test-asan test-logic fuzz bench package format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -48,6 +48,12 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	bench/run-bench.sh build/release
+
+# The Debian package, from the Release build, in build/release.
+package: deps
+	cmake --preset release
+	cmake --build --preset release
+	cd build/release && cpack
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
