@@ -6,6 +6,7 @@
 #include "Fraction.h"
 #include "Graphics.h"
 #include "Layout.h"
+#include "Speech.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -183,7 +184,13 @@ void TForm1::CreateExercises() {
     // Shown, the exercises cover the introduction and "Старт!".
     SetBackgroundColor(GroupBox1, clInfoBk);
 
-    Label34 = NewLabel(GroupBox1, {"", 17, 391, 19, {}, clBackground, true}, 472, 32, kSeparator);
+    // The rows stand on a plain area of the group box's size: a screen
+    // reader would otherwise give every empty label the group box's title.
+    ExerciseArea = new QWidget(GroupBox1);
+    ExerciseArea->setGeometry(GroupBox1->rect());
+
+    Label34 =
+        NewLabel(ExerciseArea, {"", 17, 391, 19, {}, clBackground, true}, 472, 32, kSeparator);
     Label34->setObjectName(QStringLiteral("Label34"));
     for (const TRowSpec& row : ExerciseRows()) {
         CreateRow(row);
@@ -207,8 +214,8 @@ void TForm1::CreateRow(const TRowSpec& row) {
     TRowControls& controls = Row(number);
     TLabelStyle numberStyle = kNumberStyle;
     numberStyle.Width = number == 10 ? 29 : numberStyle.Width;
-    NewLabel(GroupBox1, numberStyle, row.NumberLeft, top + row.NumberTop,
-             QStringLiteral("%1)").arg(number));
+    controls.Number = NewLabel(ExerciseArea, numberStyle, row.NumberLeft, top + row.NumberTop,
+                               QStringLiteral("%1)").arg(number));
 
     for (const TPlacement& p : *row.Shape) {
         const int y = top + p.Top;
@@ -218,65 +225,66 @@ void TForm1::CreateRow(const TRowSpec& row) {
         };
         switch (p.Piece) {
         case TPiece::Bar:
-            NewLabel(GroupBox1, kBarStyle, p.Left, y);
+            NewLabel(ExerciseArea, kBarStyle, p.Left, y);
             break;
         case TPiece::LongBar:
-            NewLabel(GroupBox1, kLongBarStyle, p.Left, y);
+            NewLabel(ExerciseArea, kLongBarStyle, p.Left, y);
             break;
         case TPiece::Operator:
             if (row.Plus) {
-                NewLabel(GroupBox1, kPlusStyle, p.Left, top + kPlusTop);
+                NewLabel(ExerciseArea, kPlusStyle, p.Left, top + kPlusTop);
             } else {
-                NewLabel(GroupBox1, kMinusStyle, p.Left, top + kMinusTop);
+                NewLabel(ExerciseArea, kMinusStyle, p.Left, top + kMinusTop);
             }
             break;
         case TPiece::Equals:
-            NewLabel(GroupBox1, kEqualsStyle, p.Left, y);
+            NewLabel(ExerciseArea, kEqualsStyle, p.Left, y);
             break;
         case TPiece::Operand:
-            controls.Operand.at(p.Digit) = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            controls.Operand.at(p.Digit) = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
             named(controls.Operand.at(p.Digit), 'L');
             break;
         case TPiece::HiddenOperand:
-            controls.Operand.at(p.Digit) = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            controls.Operand.at(p.Digit) = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
             named(controls.Operand.at(p.Digit), 'L')->hide();
             break;
         case TPiece::FirstWhole:
-            controls.FirstWhole = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            controls.FirstWhole = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
             named(controls.FirstWhole, 'H');
             break;
         case TPiece::SecondWhole:
-            controls.SecondWhole = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            controls.SecondWhole = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
             named(controls.SecondWhole, 'H');
             break;
         case TPiece::AnswerNum:
-            controls.AnswerNum = NewBox(GroupBox1, p.Left, y, BoxName(number, "числитель ответа"));
+            controls.AnswerNum =
+                NewBox(ExerciseArea, p.Left, y, BoxName(number, "числитель ответа"));
             named(controls.AnswerNum, 'V');
             break;
         case TPiece::AnswerDen:
             controls.AnswerDen =
-                NewBox(GroupBox1, p.Left, y, BoxName(number, "знаменатель ответа"));
+                NewBox(ExerciseArea, p.Left, y, BoxName(number, "знаменатель ответа"));
             named(controls.AnswerDen, 'V');
             break;
         case TPiece::AnswerWhole:
             controls.AnswerWhole =
-                NewBox(GroupBox1, p.Left, y, BoxName(number, "целая часть ответа"));
+                NewBox(ExerciseArea, p.Left, y, BoxName(number, "целая часть ответа"));
             named(controls.AnswerWhole, 'E');
             break;
         case TPiece::Verdict:
-            controls.Verdict = NewLabel(GroupBox1, kVerdictStyle, p.Left, y);
+            controls.Verdict = NewLabel(ExerciseArea, kVerdictStyle, p.Left, y);
             named(controls.Verdict, 'B');
             break;
         case TPiece::KeyNum:
-            controls.KeyNum = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            controls.KeyNum = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
             named(controls.KeyNum, 'O');
             break;
         case TPiece::KeyDen:
-            controls.KeyDen = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            controls.KeyDen = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
             named(controls.KeyDen, 'O');
             break;
         case TPiece::KeyWhole:
-            controls.KeyWhole = NewLabel(GroupBox1, kValueStyle, p.Left, y);
+            controls.KeyWhole = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
             named(controls.KeyWhole, 'C');
             break;
         }
@@ -286,7 +294,7 @@ void TForm1::CreateRow(const TRowSpec& row) {
 void TForm1::SetTabOrder() {
     QWidget* previous = Button1;
     for (const char* name : AnswerBoxOrder()) {
-        QWidget* box = GroupBox1->findChild<QLineEdit*>(QString::fromLatin1(name));
+        QWidget* box = ExerciseArea->findChild<QLineEdit*>(QString::fromLatin1(name));
         QWidget::setTabOrder(previous, box);
         previous = box;
     }
@@ -345,6 +353,15 @@ void TForm1::ShowOperands(int number) {
     if (row.SecondWhole && problem.Right.Whole != 0) {
         ShowText(row.SecondWhole, IntText(problem.Right.Whole));
     }
+    // A screen reader says the exercise as a whole, on its number and with
+    // each of its boxes.
+    const QString speech = QString::fromStdString(ExerciseSpeech(number, problem));
+    row.Number->setAccessibleName(speech);
+    for (QLineEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+        if (box) {
+            box->setAccessibleDescription(speech);
+        }
+    }
 }
 
 void TForm1::ShowKey(int number) {
@@ -355,6 +372,8 @@ void TForm1::ShowKey(int number) {
     if (row.KeyWhole) {
         ShowText(row.KeyWhole, IntText(key.Whole));
     }
+    row.Verdict->setAccessibleDescription(
+        QStringLiteral("Правильный ответ: %1").arg(QString::fromStdString(KeySpeech(number, key))));
 }
 
 void TForm1::ShowVerdict(int number, TVerdict verdict) {
@@ -389,6 +408,7 @@ void TForm1::ClearResults() {
             }
         }
         SetFontColor(row.Verdict, clRed);
+        row.Verdict->setAccessibleDescription(QString());
     }
     ShowText(C, QString());
 }

@@ -15,6 +15,7 @@ class QTimer;
 
 // The controls of one exercise row that the test reads or writes.
 struct TRowControls {
+    QLabel* Number = nullptr;         // "1)" .. "10)"
     std::array<QLabel*, 4> Operand{}; // L: first num, first den, second num, second den
     QLabel* FirstWhole = nullptr;     // H
     QLabel* SecondWhole = nullptr;    // H
@@ -72,6 +73,7 @@ private:
 
     TRowControls& Row(int number) { return Rows.at(number - 1); }
 
+    QWidget* ExerciseArea = nullptr;
     bool ExercisesQueued = false;
     TDrawSource Draws;
     TQuiz Quiz;

@@ -1,6 +1,9 @@
 #include "Application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -73,6 +76,16 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     QApplication::setApplicationName(QStringLiteral("fraction-quiz"));
+    // The whole program speaks Russian, whatever the machine's locale: so do
+    // the toolkit's own texts, such as a box's context menu and the buttons
+    // of the error box.
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(russian);
+    auto* translator = new QTranslator(Toolkit.get());
+    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
 }
 
 void TApplication::Run() {

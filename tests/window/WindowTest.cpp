@@ -328,6 +328,30 @@ private slots:
         QVERIFY(window.Form->rect().contains(window.Form->C->geometry()));
     }
 
+    void aScreenReaderSaysEachExerciseAsAWhole() {
+        FormDriver window;
+        window.Start();
+        auto number = [&](int n) {
+            for (const QLabel* label : window.Form->GroupBox1->findChildren<QLabel*>()) {
+                if (label->text() == QStringLiteral("%1)").arg(n)) {
+                    return label->accessibleName();
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(number(1), QString("Пример 1: 1/2 плюс 1/3"));
+        QCOMPARE(number(5), QString("Пример 5: 1 целая 1/2 плюс 2"));
+        QCOMPARE(number(6), QString("Пример 6: 2 минус 2/3"));
+        QCOMPARE(number(7), QString("Пример 7: 4 минус 2 целых 1/3"));
+        QCOMPARE(number(10), QString("Пример 10: 2 целых 1/3 минус 6/7"));
+        QCOMPARE(window.Box("E8")->accessibleDescription(),
+                 QString("Пример 8: 2 целых 1/2 минус 1 целая 1/3"));
+        window.Done();
+        QCOMPARE(window.Label("B6")->accessibleDescription(),
+                 QString("Правильный ответ: 1 целая 1/3"));
+        QCOMPARE(window.Label("B1")->accessibleDescription(), QString("Правильный ответ: 5/6"));
+    }
+
     void everyBoxHasASpokenName() {
         FormDriver window;
         QCOMPARE(window.Box("V31")->accessibleName(), QString("Пример 3, знаменатель ответа"));

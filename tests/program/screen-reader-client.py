@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""A small screen-reader client: takes the whole test through AT-SPI alone.
+
+Finds the program's window, presses "Старт!" by its accessible action, reads
+each exercise as the window speaks it, works out the answer with exact
+fractions, types it into the boxes found by their accessible names, presses
+"Готово!" and expects ten "Верно!" and the grade-5 message.
+"""
+import re
+import sys
+import time
+from fractions import Fraction
+
+import pyatspi
+
+WORD = {"плюс": 1, "минус": -1}
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def wait_for(what, find, seconds=20):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    sys.exit(f"not found: {what}")
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "fraction-quiz":
+            return app
+    return None
+
+
+def named(app, name, role=None):
+    for node in walk(app):
+        if node.name == name and (role is None or node.getRole() == role):
+            return node
+    return None
+
+
+def press(app, name):
+    button = wait_for(name, lambda: named(app, name, pyatspi.ROLE_PUSH_BUTTON))
+    button.queryAction().doAction(0)
+
+
+def value(spoken):
+    """ "2 целых 1/3", "1/6", "4" as an exact fraction."""
+    match = re.fullmatch(r"(?:(\d+) (?:целая|целых) )?(\d+)/(\d+)|(\d+)", spoken)
+    if match is None:
+        sys.exit(f"cannot read «{spoken}»")
+    whole, num, den, bare = match.groups()
+    if bare is not None:
+        return Fraction(int(bare))
+    return int(whole or 0) + Fraction(int(num), int(den))
+
+
+def exercise(spoken):
+    """ "Пример 8: 2 целых 1/2 минус 1 целая 1/3" as its number and its exact value."""
+    match = re.fullmatch(r"Пример (\d+): (.+) (плюс|минус) (.+)", spoken)
+    if match is None:
+        sys.exit(f"cannot read «{spoken}»")
+    number, left, word, right = match.groups()
+    return int(number), value(left) + WORD[word] * value(right)
+
+
+def main():
+    app = wait_for("the program on the accessibility bus", application)
+    window = wait_for("the window", lambda: app.getChildAtIndex(0) if app.childCount else None)
+    caption = ' Тест "Сложение и вычитание дробей с разными знаменателями" '
+    if window.name != caption:
+        sys.exit(f"window «{window.name}»")
+    if not any(n.name.startswith("      Вам предстоит решить 10 примеров") for n in walk(app)):
+        sys.exit("no introduction")
+
+    press(app, "Старт!")
+    def exercises():
+        names = [n.name for n in walk(app) if re.match(r"Пример \d+: ", n.name)]
+        return names if len(names) == 10 else None
+
+    spoken = wait_for("ten exercises", exercises)
+    for text in spoken:
+        number, exact = exercise(text)
+        whole = exact.numerator // exact.denominator if number >= 5 else 0
+        fraction = exact - whole
+        boxes = {"числитель ответа": fraction.numerator, "знаменатель ответа": fraction.denominator}
+        if number >= 5:
+            boxes["целая часть ответа"] = whole
+        for box, answer in boxes.items():
+            node = wait_for(box, lambda: named(app, f"Пример {number}, {box}", pyatspi.ROLE_TEXT))
+            node.queryEditableText().setTextContents(str(answer))
+        print(f"{text} = {whole} {fraction}" if number >= 5 else f"{text} = {fraction}")
+
+    press(app, "Готово!")
+    grade = wait_for("the grade", lambda: named(app, "Отлично! Твоя оценка - 5"))
+    verdicts = [n for n in walk(app) if n.name == "Верно!"]
+    if len(verdicts) != 10:
+        sys.exit(f"{len(verdicts)} times «Верно!»")
+    keys = [n.description for n in verdicts if n.description.startswith("Правильный ответ: ")]
+    if len(keys) != 10:
+        sys.exit("the verdicts do not say the correct answers")
+    print(f"ten times «Верно!», «{grade.name}»")
+
+
+main()
