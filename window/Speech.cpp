@@ -16,7 +16,8 @@ std::string FractionSpeech(const TMixedNumber& value) {
 }
 
 std::string MixedSpeech(const TMixedNumber& value) {
-    return value.Whole == 0 ? FractionSpeech(value) : WholeSpeech(value.Whole) + " " + FractionSpeech(value);
+    return value.Whole == 0 ? FractionSpeech(value)
+                            : WholeSpeech(value.Whole) + " " + FractionSpeech(value);
 }
 
 } // namespace

@@ -333,6 +333,11 @@ void TForm1::Button2Click() {
         ShowVerdict(number, CheckAnswer(Quiz, number, texts));
     }
     ShowText(C, GradeFor(Quiz.CorrectCount));
+    // Hiding "Готово!" would hand the keyboard focus on to the covered
+    // "Старт!", where a stray Space would throw the marked test away.
+    if (Button2->hasFocus()) {
+        Row(1).AnswerNum->setFocus();
+    }
     Button2->hide();
 }
 

@@ -23,7 +23,8 @@ private slots:
         for (const QAction* action : menu->actions()) {
             texts << action->text();
         }
-        QVERIFY2(texts.join(' ').contains(QStringLiteral("Копировать")), qPrintable(texts.join(' ')));
+        QVERIFY2(texts.join(' ').contains(QStringLiteral("Копировать")),
+                 qPrintable(texts.join(' ')));
     }
 
     void anErrorIsShownInAMessageBox() {

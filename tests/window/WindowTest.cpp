@@ -270,6 +270,19 @@ private slots:
         QCOMPARE(window.Exercise(1), QString("1/2 + 1/3"));
     }
 
+    void aStraySpaceAfterDoneKeepsTheMarkedTest() {
+        FormDriver window;
+        window.Start();
+        AnswerCorrectly(window, 1);
+        window.Form->Button2->setFocus();
+        QTest::keyClick(window.Form->Button2, Qt::Key_Space);
+        QVERIFY(!window.Form->Button2->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(window.Verdict(1), QString("Верно!"));
+        QCOMPARE(window.Form->C->text(), QString("Неудовлетворительно. Твоя оценка - 2"));
+        QVERIFY(!window.Form->Timer1->isActive());
+    }
+
     void typingGoesToTheAnswersAfterStart() {
         FormDriver window;
         window.Start();
