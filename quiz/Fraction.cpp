@@ -10,8 +10,10 @@
 namespace {
 
 template <typename Real> int32_t TruncateReal(Real value) {
-    constexpr Real lowest = std::numeric_limits<int32_t>::min();
-    constexpr Real highest = std::numeric_limits<int32_t>::max();
+    // In single precision the highest becomes 2^31, the first value beyond
+    // 32 bits, which is where saturation starts all the same.
+    constexpr Real lowest = static_cast<Real>(std::numeric_limits<int32_t>::min());
+    constexpr Real highest = static_cast<Real>(std::numeric_limits<int32_t>::max());
     if (std::isnan(value)) {
         return 0;
     }

@@ -121,6 +121,58 @@ QString BoxName(int number, const char* box) {
     return QStringLiteral("Пример %1, %2").arg(number).arg(QString::fromUtf8(box));
 }
 
+// The labels of a row that the test writes, and where each is kept.
+struct TNamedLabel {
+    TPiece Piece;
+    char Role;
+    const TLabelStyle* Style;
+    QLabel* TRowControls::*Slot;
+};
+
+constexpr TNamedLabel kNamedLabels[] = {
+    {TPiece::FirstWhole, 'H', &kValueStyle, &TRowControls::FirstWhole},
+    {TPiece::SecondWhole, 'H', &kValueStyle, &TRowControls::SecondWhole},
+    {TPiece::Verdict, 'B', &kVerdictStyle, &TRowControls::Verdict},
+    {TPiece::KeyNum, 'O', &kValueStyle, &TRowControls::KeyNum},
+    {TPiece::KeyDen, 'O', &kValueStyle, &TRowControls::KeyDen},
+    {TPiece::KeyWhole, 'C', &kValueStyle, &TRowControls::KeyWhole},
+};
+
+// The answer boxes of a row, what a screen reader calls each, and where each is kept.
+struct TNamedBox {
+    TPiece Piece;
+    char Role;
+    const char* Spoken;
+    QLineEdit* TRowControls::*Slot;
+};
+
+constexpr TNamedBox kNamedBoxes[] = {
+    {TPiece::AnswerNum, 'V', "числитель ответа", &TRowControls::AnswerNum},
+    {TPiece::AnswerDen, 'V', "знаменатель ответа", &TRowControls::AnswerDen},
+    {TPiece::AnswerWhole, 'E', "целая часть ответа", &TRowControls::AnswerWhole},
+};
+
+template <typename T, std::size_t N> const T* Find(const T (&table)[N], TPiece piece) {
+    for (const T& entry : table) {
+        if (entry.Piece == piece) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// The bars and the "=" of a row, which nothing writes to.
+const TLabelStyle& DecorationStyle(TPiece piece) {
+    switch (piece) {
+    case TPiece::Bar:
+        return kBarStyle;
+    case TPiece::LongBar:
+        return kLongBarStyle;
+    default:
+        return kEqualsStyle;
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(TDrawSource draws) : Draws(std::move(draws)) {
@@ -219,74 +271,27 @@ void TForm1::CreateRow(const TRowSpec& row) {
 
     for (const TPlacement& p : *row.Shape) {
         const int y = top + p.Top;
-        auto named = [&](QWidget* widget, char role) {
-            widget->setObjectName(QString::fromStdString(ControlName(role, number, p.Digit)));
-            return widget;
+        const auto name = [&](char role) {
+            return QString::fromStdString(ControlName(role, number, p.Digit));
         };
-        switch (p.Piece) {
-        case TPiece::Bar:
-            NewLabel(ExerciseArea, kBarStyle, p.Left, y);
-            break;
-        case TPiece::LongBar:
-            NewLabel(ExerciseArea, kLongBarStyle, p.Left, y);
-            break;
-        case TPiece::Operator:
-            if (row.Plus) {
-                NewLabel(ExerciseArea, kPlusStyle, p.Left, top + kPlusTop);
-            } else {
-                NewLabel(ExerciseArea, kMinusStyle, p.Left, top + kMinusTop);
-            }
-            break;
-        case TPiece::Equals:
-            NewLabel(ExerciseArea, kEqualsStyle, p.Left, y);
-            break;
-        case TPiece::Operand:
-            controls.Operand.at(p.Digit) = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
-            named(controls.Operand.at(p.Digit), 'L');
-            break;
-        case TPiece::HiddenOperand:
-            controls.Operand.at(p.Digit) = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
-            named(controls.Operand.at(p.Digit), 'L')->hide();
-            break;
-        case TPiece::FirstWhole:
-            controls.FirstWhole = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
-            named(controls.FirstWhole, 'H');
-            break;
-        case TPiece::SecondWhole:
-            controls.SecondWhole = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
-            named(controls.SecondWhole, 'H');
-            break;
-        case TPiece::AnswerNum:
-            controls.AnswerNum =
-                NewBox(ExerciseArea, p.Left, y, BoxName(number, "числитель ответа"));
-            named(controls.AnswerNum, 'V');
-            break;
-        case TPiece::AnswerDen:
-            controls.AnswerDen =
-                NewBox(ExerciseArea, p.Left, y, BoxName(number, "знаменатель ответа"));
-            named(controls.AnswerDen, 'V');
-            break;
-        case TPiece::AnswerWhole:
-            controls.AnswerWhole =
-                NewBox(ExerciseArea, p.Left, y, BoxName(number, "целая часть ответа"));
-            named(controls.AnswerWhole, 'E');
-            break;
-        case TPiece::Verdict:
-            controls.Verdict = NewLabel(ExerciseArea, kVerdictStyle, p.Left, y);
-            named(controls.Verdict, 'B');
-            break;
-        case TPiece::KeyNum:
-            controls.KeyNum = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
-            named(controls.KeyNum, 'O');
-            break;
-        case TPiece::KeyDen:
-            controls.KeyDen = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
-            named(controls.KeyDen, 'O');
-            break;
-        case TPiece::KeyWhole:
-            controls.KeyWhole = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
-            named(controls.KeyWhole, 'C');
-            break;
+        if (const TNamedLabel* named = Find(kNamedLabels, p.Piece)) {
+            QLabel* label = NewLabel(ExerciseArea, *named->Style, p.Left, y);
+            label->setObjectName(name(named->Role));
+            controls.*named->Slot = label;
+        } else if (const TNamedBox* named = Find(kNamedBoxes, p.Piece)) {
+            QLineEdit* box = NewBox(ExerciseArea, p.Left, y, BoxName(number, named->Spoken));
+            box->setObjectName(name(named->Role));
+            controls.*named->Slot = box;
+        } else if (p.Piece == TPiece::Operand || p.Piece == TPiece::HiddenOperand) {
+            QLabel* label = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
+            label->setObjectName(name('L'));
+            label->setHidden(p.Piece == TPiece::HiddenOperand);
+            controls.Operand.at(p.Digit) = label;
+        } else if (p.Piece == TPiece::Operator) {
+            NewLabel(ExerciseArea, row.Plus ? kPlusStyle : kMinusStyle, p.Left,
+                     top + (row.Plus ? kPlusTop : kMinusTop));
+        } else {
+            NewLabel(ExerciseArea, DecorationStyle(p.Piece), p.Left, y);
         }
     }
 }

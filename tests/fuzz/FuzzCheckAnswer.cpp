@@ -58,12 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int number = input.Byte() % kProblemCount + 1;
     const TAnswerTexts texts{input.Text(), input.Text(), input.Text()};
 
-    TQuiz quiz;
-    ScriptedDraws draws{script, {}};
-    GenerateProblems(quiz, std::ref(draws));
-    for (int n = 1; n <= kProblemCount; ++n) {
-        ComputeAnswerKey(quiz, n);
-    }
+    TQuiz quiz = GeneratedWithKeys(script);
     TVerdict verdict;
     try {
         verdict = CheckAnswer(quiz, number, texts);

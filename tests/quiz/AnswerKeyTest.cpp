@@ -13,16 +13,6 @@ namespace {
 
 using Keys = std::array<std::string, kProblemCount>;
 
-TQuiz GeneratedWithKeys(const std::vector<int32_t>& script) {
-    TQuiz quiz;
-    ScriptedDraws draws{script, {}};
-    GenerateProblems(quiz, std::ref(draws));
-    for (int number = 1; number <= kProblemCount; ++number) {
-        ComputeAnswerKey(quiz, number);
-    }
-    return quiz;
-}
-
 Keys KeysOf(const TQuiz& quiz) {
     Keys keys;
     for (int number = 1; number <= kProblemCount; ++number) {

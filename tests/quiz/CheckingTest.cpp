@@ -15,18 +15,8 @@ const std::string kGrade4 = "Хорошо. Твоя оценка - 4";
 const std::string kGrade3 = "Удовлитворительно. Твоя оценка - 3";
 const std::string kGrade2 = "Неудовлетворительно. Твоя оценка - 2";
 
-// The test of all-zero draws, with its keys: 5/6; 3/4; 1/6; 1/3; 3 1/2;
-// 1 1/3; 1 2/3; 1 1/6; 1 1/5; 1 10/21.
-TQuiz QuizWithKeys(const std::vector<int32_t>& script = {}) {
-    TQuiz quiz;
-    ScriptedDraws draws{script, {}};
-    GenerateProblems(quiz, std::ref(draws));
-    for (int number = 1; number <= kProblemCount; ++number) {
-        ComputeAnswerKey(quiz, number);
-    }
-    return quiz;
-}
-
+// GeneratedWithKeys({}) is the test of all-zero draws, with its keys: 5/6;
+// 3/4; 1/6; 1/3; 3 1/2; 1 1/3; 1 2/3; 1 1/6; 1 1/5; 1 10/21.
 // The key's own texts: a correct answer.
 TAnswerTexts KeyAnswer(const TQuiz& quiz, int number) {
     const TMixedNumber& key = ProblemOf(quiz, number).Key;
@@ -77,7 +67,7 @@ TEST(CheckAnswer, Examples) {
         {10, {"10", "21", "2"}, vdUnmarked},
     };
     for (const Case& c : cases) {
-        TQuiz quiz = QuizWithKeys();
+        TQuiz quiz = GeneratedWithKeys({});
         EXPECT_EQ(CheckAnswer(quiz, c.Number, c.Texts), c.Verdict)
             << "exercise " << c.Number << ": «" << c.Texts.Whole << "» «" << c.Texts.Num << "»/«"
             << c.Texts.Den << "»";
@@ -86,7 +76,7 @@ TEST(CheckAnswer, Examples) {
 }
 
 TEST(CheckAnswer, StoresTheConvertedAnswerOnlyWhenFilled) {
-    TQuiz quiz = QuizWithKeys();
+    TQuiz quiz = GeneratedWithKeys({});
     CheckAnswer(quiz, 8, {"-4", "24", "+1"});
     EXPECT_EQ(ProblemOf(quiz, 8).Entered.Whole, 1);
     EXPECT_EQ(ProblemOf(quiz, 8).Entered.Num, -4);
@@ -109,7 +99,7 @@ TEST(CheckAnswer, AgreesWithExactEqualityOnManyAnswers) {
         for (const int32_t bound : kDrawBounds) {
             script.push_back(between(0, bound - 1));
         }
-        const TQuiz generated = QuizWithKeys(script);
+        const TQuiz generated = GeneratedWithKeys(script);
         for (int number = 1; number <= kProblemCount; ++number) {
             const TMixedNumber& key = ProblemOf(generated, number).Key;
             const Rational keyFraction(Exact(key.Num), Exact(key.Den));
@@ -175,7 +165,7 @@ TEST(CheckAnswer, TextsThatAreNotIntegersStopTheMarking) {
         {"-2147483649", "Пример 4, числитель ответа: «-2147483649» — слишком длинное число"},
     };
     for (const FailingCase& c : cases) {
-        TQuiz quiz = QuizWithKeys();
+        TQuiz quiz = GeneratedWithKeys({});
         try {
             CheckAnswer(quiz, 4, {c.Text, "3", ""});
             ADD_FAILURE() << "«" << c.Text << "» was accepted";
@@ -186,13 +176,13 @@ TEST(CheckAnswer, TextsThatAreNotIntegersStopTheMarking) {
 }
 
 TEST(CheckAnswer, TextsAtTheEdgesOf32BitsConvert) {
-    TQuiz quiz = QuizWithKeys();
+    TQuiz quiz = GeneratedWithKeys({});
     EXPECT_EQ(CheckAnswer(quiz, 4, {"2147483647", "-2147483648", ""}), vdUnmarked);
     EXPECT_EQ(CheckAnswer(quiz, 4, {"+1", "+3", ""}), vdCorrect);
 }
 
 TEST(CheckAnswer, NamesTheBoxThatFailed) {
-    TQuiz quiz = QuizWithKeys();
+    TQuiz quiz = GeneratedWithKeys({});
     EXPECT_THROW(
         try {
             CheckAnswer(quiz, 7, {"2", "3", "один"});
@@ -204,7 +194,7 @@ TEST(CheckAnswer, NamesTheBoxThatFailed) {
 }
 
 TEST(CheckAnswer, AZeroDenominatorOtherThan0IsADivisionError) {
-    TQuiz quiz = QuizWithKeys();
+    TQuiz quiz = GeneratedWithKeys({});
     EXPECT_THROW(CheckAnswer(quiz, 1, {"5", "00", ""}), EZeroDivide);
     EXPECT_THROW(CheckAnswer(quiz, 1, {"5", "-0", ""}), EZeroDivide);
     EXPECT_THROW(CheckAnswer(quiz, 1, {"0", "00", ""}), EInvalidOp);
@@ -226,7 +216,7 @@ std::vector<TVerdict> MarkAll(TQuiz& quiz, const std::vector<TAnswerTexts>& answ
 }
 
 TEST(CheckAnswer, AnErrorLeavesEarlierVerdictsAndThePartialCount) {
-    TQuiz quiz = QuizWithKeys();
+    TQuiz quiz = GeneratedWithKeys({});
     std::vector<TAnswerTexts> answers;
     for (int number = 1; number <= kProblemCount; ++number) {
         answers.push_back(KeyAnswer(quiz, number));
@@ -244,7 +234,7 @@ TEST(GradeFor, FromCountOfCorrectAnswers) {
     const std::vector<std::pair<int, std::string>> cases = {
         {10, kGrade5}, {9, kGrade4}, {8, kGrade3}, {7, kGrade2}, {0, kGrade2}};
     for (const auto& [correct, grade] : cases) {
-        TQuiz quiz = QuizWithKeys();
+        TQuiz quiz = GeneratedWithKeys({});
         std::vector<TAnswerTexts> answers;
         for (int number = 1; number <= kProblemCount; ++number) {
             answers.push_back(number <= correct ? KeyAnswer(quiz, number)
@@ -258,7 +248,7 @@ TEST(GradeFor, FromCountOfCorrectAnswers) {
 }
 
 TEST(GradeFor, AllEmptyIsNotFilledEverywhere) {
-    TQuiz quiz = QuizWithKeys();
+    TQuiz quiz = GeneratedWithKeys({});
     const std::vector<TVerdict> verdicts = MarkAll(quiz, std::vector<TAnswerTexts>(kProblemCount));
     EXPECT_EQ(verdicts, std::vector<TVerdict>(kProblemCount, vdNotFilled));
     EXPECT_EQ(quiz.CorrectCount, 0);

@@ -102,6 +102,12 @@ TEST(Truncate, TowardZeroAndSaturating) {
     EXPECT_EQ(Truncate(1e30L), kMax);
     EXPECT_EQ(Truncate(-1e30L), kMin);
     EXPECT_EQ(Truncate(std::nanl("")), 0);
+    EXPECT_EQ(Truncate(2.9f), 2);
+    EXPECT_EQ(Truncate(-2.9f), -2);
+    EXPECT_EQ(Truncate(2147483520.0f), 2147483520);
+    EXPECT_EQ(Truncate(2147483648.0f), kMax);
+    EXPECT_EQ(Truncate(-2147483648.0f), kMin);
+    EXPECT_EQ(Truncate(std::nanf("")), 0);
 }
 
 TEST(NumberTexts, WholeValuesAsDigits) {

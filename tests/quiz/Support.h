@@ -1,8 +1,11 @@
 #pragma once
 
+#include "AnswerKey.h"
+#include "Generator.h"
 #include "Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -109,4 +112,15 @@ inline std::string ExerciseText(int number, const TProblem& p) {
 // The key of an exercise as shown: exercises 1 to 4 have no whole part.
 inline std::string KeyText(int number, const TMixedNumber& key) {
     return MixedText(HasWholePart(number) ? key.Whole : 0, key.Num, key.Den);
+}
+
+// A test generated from a script of draws, its keys computed.
+inline TQuiz GeneratedWithKeys(const std::vector<int32_t>& script) {
+    TQuiz quiz;
+    ScriptedDraws draws{script, {}};
+    GenerateProblems(quiz, std::ref(draws));
+    for (int number = 1; number <= kProblemCount; ++number) {
+        ComputeAnswerKey(quiz, number);
+    }
+    return quiz;
 }
