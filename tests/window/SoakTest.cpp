@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <malloc.h>
 
 #include <optional>
 #include <random>
@@ -117,28 +116,33 @@ public:
         const int64_t scale = Between(1, 50) * (Between(0, 3) == 0 ? -1 : 1);
         // Mostly answers a pupil gives; now and then a text that stops the
         // marking, so that about one test in four ends with an error box.
-        switch (Between(0, 99)) {
-        case 0 ... 9:
+        const int kind = Between(0, 99);
+        if (kind < 10) {
             return {};
-        case 10 ... 14:
+        }
+        if (kind < 15) {
             return {"0", QString::number(fraction.Num), "0"};
-        case 15 ... 24:
+        }
+        if (kind < 25) {
             return {w, QString::number(fraction.Num + 1), QString::number(fraction.Den)};
-        case 25 ... 29:
+        }
+        if (kind < 30) {
             return {QString::number(whole - 1), QString::number(fraction.Num + fraction.Den),
                     QString::number(fraction.Den)};
-        case 30:
-            return {w, BadText(), QString::number(fraction.Den)};
-        case 31:
-            return {w, QString::number(fraction.Num), Between(0, 1) ? "00" : "-0"};
-        case 32:
-            return {BadText(), QString::number(fraction.Num), QString::number(fraction.Den)};
-        case 33 ... 44:
-            return {w, QString::number(Between(-100, 100)), QString::number(Between(-100, 100))};
-        default:
-            return {w, QString::number(scale * fraction.Num),
-                    QString::number(scale * fraction.Den)};
         }
+        if (kind == 30) {
+            return {w, BadText(), QString::number(fraction.Den)};
+        }
+        if (kind == 31) {
+            return {w, QString::number(fraction.Num), Between(0, 1) ? "00" : "-0"};
+        }
+        if (kind == 32) {
+            return {BadText(), QString::number(fraction.Num), QString::number(fraction.Den)};
+        }
+        if (kind < 45) {
+            return {w, QString::number(Between(-100, 100)), QString::number(Between(-100, 100))};
+        }
+        return {w, QString::number(scale * fraction.Num), QString::number(scale * fraction.Den)};
     }
 
 private:
@@ -250,8 +254,7 @@ private slots:
                 residentAfterHundred = ResidentKiB();
             }
             if (test % 1000 == 0) {
-                qInfo("after %d tests: resident %ld KiB, heap in use %zu KiB", test, ResidentKiB(),
-                      mallinfo2().uordblks / 1024);
+                qInfo("after %d tests: resident %ld KiB", test, ResidentKiB());
             }
         }
         const long residentAtEnd = ResidentKiB();
