@@ -66,15 +66,19 @@ TVerdict CheckAnswer(TQuiz& quiz, int number, const TAnswerTexts& texts) {
     return vdCorrect;
 }
 
-std::string GradeFor(float correctCount) {
+const std::string& GradeFor(float correctCount) {
+    static const std::string excellent = "Отлично! Твоя оценка - 5";
+    static const std::string good = "Хорошо. Твоя оценка - 4";
+    static const std::string satisfactory = "Удовлитворительно. Твоя оценка - 3";
+    static const std::string unsatisfactory = "Неудовлетворительно. Твоя оценка - 2";
     if (correctCount == 10) {
-        return "Отлично! Твоя оценка - 5";
+        return excellent;
     }
     if (correctCount == 9) {
-        return "Хорошо. Твоя оценка - 4";
+        return good;
     }
     if (correctCount == 8) {
-        return "Удовлитворительно. Твоя оценка - 3";
+        return satisfactory;
     }
-    return "Неудовлетворительно. Твоя оценка - 2";
+    return unsatisfactory;
 }

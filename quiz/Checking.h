@@ -17,4 +17,4 @@ bool AnswerFilled(int number, const TAnswerTexts& texts);
 TVerdict CheckAnswer(TQuiz& quiz, int number, const TAnswerTexts& texts);
 
 // The grade message for the count of correct answers.
-std::string GradeFor(float correctCount);
+const std::string& GradeFor(float correctCount);

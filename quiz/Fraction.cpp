@@ -38,14 +38,11 @@ int32_t Truncate(float value) {
     return TruncateReal(value);
 }
 
-long double Divide(long double dividend, long double divisor) {
-    if (divisor == 0) {
-        if (dividend == 0) {
-            throw EInvalidOp("деление нуля на ноль");
-        }
-        throw EZeroDivide("деление на ноль");
+void RaiseDivisionByZero(long double dividend) {
+    if (dividend == 0) {
+        throw EInvalidOp("деление нуля на ноль");
     }
-    return dividend / divisor;
+    throw EZeroDivide("деление на ноль");
 }
 
 TSplit SplitWhole(float num, float den) {

@@ -9,8 +9,17 @@
 int32_t Truncate(long double value);
 int32_t Truncate(float value);
 
+// Raises EZeroDivide for a non-zero dividend, EInvalidOp for zero.
+[[noreturn]] void RaiseDivisionByZero(long double dividend);
+
 // The one division of the quiz logic: x/0 raises EZeroDivide, 0/0 EInvalidOp.
-long double Divide(long double dividend, long double divisor);
+// Inline: the key of a test takes a few dozen of them.
+inline long double Divide(long double dividend, long double divisor) {
+    if (divisor == 0) {
+        RaiseDivisionByZero(dividend);
+    }
+    return dividend / divisor;
+}
 
 // An improper fraction as a whole part and the remaining numerator; the
 // denominator stays.
