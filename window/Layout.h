@@ -30,7 +30,7 @@ struct TPlacement {
     TPiece Piece;
     int Digit; // the last digit of the control's name, where it has one
     int Left;
-    int Top;
+    int Top; // unused for an operator: a plus stands at +16, a minus at +8
 };
 
 using TRowShape = std::vector<TPlacement>;
