@@ -4,29 +4,35 @@
 #include "Fraction.h"
 #include "SysUtils.h"
 
-#include <string_view>
-
 namespace {
 
-std::string ExerciseName(int number) {
-    return "Пример " + IntText(number);
-}
-
-int32_t ConvertBox(const std::string& text, int number, std::string_view box) {
+int32_t ConvertBox(int number, TAnswerBox box, const std::string& text) {
     try {
         return StrToInt(text);
     } catch (EConvertError& error) {
-        error.AddContext(ExerciseName(number) + ", " + std::string(box));
+        error.AddContext(BoxTitle(number, box));
         throw;
+    }
+}
+
+void Store(TMixedNumber& value, TAnswerBox box, int32_t converted) {
+    switch (box) {
+    case TAnswerBox::Num:
+        value.Num = static_cast<float>(converted);
+        break;
+    case TAnswerBox::Den:
+        value.Den = static_cast<float>(converted);
+        break;
+    case TAnswerBox::Whole:
+        value.Whole = converted;
+        break;
     }
 }
 
 TMixedNumber ConvertAnswer(int number, const TAnswerTexts& texts) {
     TMixedNumber entered;
-    entered.Num = static_cast<float>(ConvertBox(texts.Num, number, "числитель ответа"));
-    entered.Den = static_cast<float>(ConvertBox(texts.Den, number, "знаменатель ответа"));
-    if (HasWholePart(number)) {
-        entered.Whole = ConvertBox(texts.Whole, number, "целая часть ответа");
+    for (const TAnswerBox box : AnswerBoxes(number)) {
+        Store(entered, box, ConvertBox(number, box, BoxText(texts, box)));
     }
     return entered;
 }
@@ -35,13 +41,17 @@ bool FractionsEqual(int number, const TMixedNumber& entered, const TMixedNumber&
     try {
         return QuotientsEqual(entered.Num, entered.Den, key.Num, key.Den);
     } catch (EMathError& error) {
-        error.AddContext(entered.Den == 0 ? ExerciseName(number) + ", знаменатель ответа равен нулю"
-                                          : ExerciseName(number));
+        error.AddContext(entered.Den == 0 ? ZeroDenominatorTitle(number)
+                                          : "Пример " + IntText(number));
         throw;
     }
 }
 
 } // namespace
+
+std::string ZeroDenominatorTitle(int number) {
+    return BoxTitle(number, TAnswerBox::Den) + " равен нулю";
+}
 
 bool AnswerFilled(int number, const TAnswerTexts& texts) {
     const bool fractionFilled = !texts.Num.empty() && texts.Den != "0" && !texts.Den.empty();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Exercises.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,24 +13,28 @@ struct TMixedNumber {
     int32_t Whole = 0;
     float Num = 0;
     float Den = 0;
+
+    bool operator==(const TMixedNumber&) const = default;
 };
 
-// One exercise. Its number is its position in the test, its operation is fixed
-// by its template.
+// One exercise. Its number is its position in the test; its operation and the
+// shapes of its operands are those of its TExercise.
 struct TProblem {
     TMixedNumber Left;
     TMixedNumber Right;
     TMixedNumber Entered;
     TMixedNumber Key;
-};
 
-constexpr int kProblemCount = 10;
+    bool operator==(const TProblem&) const = default;
+};
 
 // The test: ten exercises and the count of correct answers. Zeroed until the
 // first generation.
 struct TQuiz {
     std::array<TProblem, kProblemCount> Problems{};
     float CorrectCount = 0;
+
+    bool operator==(const TQuiz&) const = default;
 };
 
 // Exercise `number` (1..10) of the test.
@@ -39,18 +45,24 @@ inline const TProblem& ProblemOf(const TQuiz& quiz, int number) {
     return quiz.Problems.at(number - 1);
 }
 
-// Exercises 1 to 4 are sums and differences of plain fractions; from 5 on the
-// answer has a whole part too.
-inline bool HasWholePart(int number) {
-    return number >= 5;
-}
-
 // The texts the pupil typed into the answer boxes of one exercise.
 struct TAnswerTexts {
     std::string Num;
     std::string Den;
     std::string Whole; // unused for exercises 1 to 4
 };
+
+inline const std::string& BoxText(const TAnswerTexts& texts, TAnswerBox box) {
+    switch (box) {
+    case TAnswerBox::Num:
+        return texts.Num;
+    case TAnswerBox::Den:
+        return texts.Den;
+    case TAnswerBox::Whole:
+        break;
+    }
+    return texts.Whole;
+}
 
 // The outcome of checking one exercise.
 enum TVerdict {

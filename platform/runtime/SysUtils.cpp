@@ -78,12 +78,22 @@ int32_t StrToInt(std::string_view text) {
         throw EConvertError(Quoted(text) + " — не целое число");
     }
     int32_t value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const char* last = number.data() + number.size();
+    const auto [end, error] = std::from_chars(number.data(), last, value);
+    // Trailing text first: "99999999999x" is no number at all, however long.
+    if (end != last) {
+        throw EConvertError(Quoted(text) + " — не целое число");
+    }
     if (error == std::errc::result_out_of_range) {
         throw EConvertError(Quoted(text) + " — слишком длинное число");
     }
-    if (error != std::errc() || end != number.data() + number.size()) {
-        throw EConvertError(Quoted(text) + " — не целое число");
+    return value;
+}
+
+int32_t StrToIntWithin(std::string_view text, int32_t bound) {
+    const int32_t value = StrToInt(text);
+    if (value > bound || value < -static_cast<int64_t>(bound)) {
+        throw EConvertError(Quoted(text) + " — слишком большое число");
     }
     return value;
 }

@@ -14,3 +14,7 @@ std::string IntToStr(int32_t value);
 // A text that is an optional sign followed by decimal digits and nothing else,
 // whose value fits a 32-bit signed integer. Anything else raises EConvertError.
 int32_t StrToInt(std::string_view text);
+
+// As StrToInt, for a value that must lie within -bound..bound; one beyond it
+// raises EConvertError too, saying the number is too large.
+int32_t StrToIntWithin(std::string_view text, int32_t bound);

@@ -237,11 +237,11 @@ TEST(ComputeAnswerKey, SeededGenerationsAgainstExactArithmetic) {
         for (int number = 1; number <= kProblemCount; ++number) {
             ComputeAnswerKey(quiz, number);
             const TProblem& p = ProblemOf(quiz, number);
-            const Rational right = number == 5 ? Rational(p.Right.Whole) : ValueOf(p.Right);
-            const Rational left =
-                (number == 6 || number == 7) ? Rational(Exact(p.Left.Num)) : ValueOf(p.Left);
-            const bool plus = number == 1 || number == 2 || number == 5 || number == 9;
-            const Rational exact = plus ? left + right : left - right;
+            const TExercise& exercise = ExerciseOf(number);
+            const Rational left = OperandValue(exercise.Left, p.Left);
+            const Rational right = OperandValue(exercise.Right, p.Right);
+            const Rational exact =
+                exercise.Operation == TOperation::Plus ? left + right : left - right;
             const Rational key = HasWholePart(number)
                                      ? ValueOf(p.Key)
                                      : Rational(Exact(p.Key.Num), Exact(p.Key.Den));

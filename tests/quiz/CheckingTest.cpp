@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -17,12 +19,6 @@ const std::string kGrade2 = "Неудовлетворительно. Твоя о
 
 // GeneratedWithKeys({}) is the test of all-zero draws, with its keys: 5/6;
 // 3/4; 1/6; 1/3; 3 1/2; 1 1/3; 1 2/3; 1 1/6; 1 1/5; 1 10/21.
-// The key's own texts: a correct answer.
-TAnswerTexts KeyAnswer(const TQuiz& quiz, int number) {
-    const TMixedNumber& key = ProblemOf(quiz, number).Key;
-    return {std::to_string(Exact(key.Num)), std::to_string(Exact(key.Den)),
-            HasWholePart(number) ? std::to_string(key.Whole) : ""};
-}
 
 TEST(AnswerFilled, ComparesTextsExactly) {
     struct Case {
@@ -149,63 +145,97 @@ TEST(CheckAnswer, AgreesWithExactEqualityOnManyAnswers) {
     EXPECT_GT(answers, 150000);
 }
 
-struct FailingCase {
-    std::string Text;
-    std::string Message;
-};
-
-TEST(CheckAnswer, TextsThatAreNotIntegersStopTheMarking) {
-    const std::vector<FailingCase> cases = {
-        {"abc", "Пример 4, числитель ответа: «abc» — не целое число"},
-        {"12а", "Пример 4, числитель ответа: «12а» — не целое число"},
-        {" 5", "Пример 4, числитель ответа: « 5» — не целое число"},
-        {"5 ", "Пример 4, числитель ответа: «5 » — не целое число"},
-        {"0x10", "Пример 4, числитель ответа: «0x10» — не целое число"},
-        {"2147483648", "Пример 4, числитель ответа: «2147483648» — слишком длинное число"},
-        {"-2147483649", "Пример 4, числитель ответа: «-2147483649» — слишком длинное число"},
-    };
-    for (const FailingCase& c : cases) {
-        TQuiz quiz = GeneratedWithKeys({});
-        try {
-            CheckAnswer(quiz, 4, {c.Text, "3", ""});
-            ADD_FAILURE() << "«" << c.Text << "» was accepted";
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.what(), c.Message);
-        }
-    }
-}
-
 TEST(CheckAnswer, TextsAtTheEdgesOf32BitsConvert) {
     TQuiz quiz = GeneratedWithKeys({});
     EXPECT_EQ(CheckAnswer(quiz, 4, {"2147483647", "-2147483648", ""}), vdUnmarked);
     EXPECT_EQ(CheckAnswer(quiz, 4, {"+1", "+3", ""}), vdCorrect);
 }
 
-TEST(CheckAnswer, NamesTheBoxThatFailed) {
-    TQuiz quiz = GeneratedWithKeys({});
-    EXPECT_THROW(
-        try {
-            CheckAnswer(quiz, 7, {"2", "3", "один"});
-        } catch (const EConvertError& error) {
-            EXPECT_STREQ(error.what(), "Пример 7, целая часть ответа: «один» — не целое число");
-            throw;
-        },
-        EConvertError);
-}
+enum class Raised { Conversion, DivisionByZero, InvalidOperation };
 
-TEST(CheckAnswer, AZeroDenominatorOtherThan0IsADivisionError) {
-    TQuiz quiz = GeneratedWithKeys({});
-    EXPECT_THROW(CheckAnswer(quiz, 1, {"5", "00", ""}), EZeroDivide);
-    EXPECT_THROW(CheckAnswer(quiz, 1, {"5", "-0", ""}), EZeroDivide);
-    EXPECT_THROW(CheckAnswer(quiz, 1, {"0", "00", ""}), EInvalidOp);
+// The error CheckAnswer raised and its message; none when it returned.
+std::optional<std::pair<Raised, std::string>> ErrorOf(TQuiz& quiz, int number,
+                                                      const TAnswerTexts& texts) {
     try {
-        CheckAnswer(quiz, 1, {"5", "00", ""});
-    } catch (const EMathError& error) {
-        EXPECT_STREQ(error.what(), "Пример 1, знаменатель ответа равен нулю: деление на ноль");
+        CheckAnswer(quiz, number, texts);
+        return std::nullopt;
+    } catch (const EConvertError& error) {
+        return std::pair{Raised::Conversion, std::string(error.what())};
+    } catch (const EZeroDivide& error) {
+        return std::pair{Raised::DivisionByZero, std::string(error.what())};
+    } catch (const EInvalidOp& error) {
+        return std::pair{Raised::InvalidOperation, std::string(error.what())};
     }
 }
 
-// The marking of a whole test as the window runs it.
+TEST(CheckAnswer, ErrorsNameTheExerciseAndTheBox) {
+    struct Case {
+        int Number;
+        TAnswerTexts Texts;
+        Raised Error;
+        std::string Message;
+    };
+    using enum Raised;
+    const std::vector<Case> cases = {
+        {4, {"abc", "3", ""}, Conversion, "Пример 4, числитель ответа: «abc» — не целое число"},
+        {4, {"12а", "3", ""}, Conversion, "Пример 4, числитель ответа: «12а» — не целое число"},
+        {4, {" 5", "3", ""}, Conversion, "Пример 4, числитель ответа: « 5» — не целое число"},
+        {4, {"5 ", "3", ""}, Conversion, "Пример 4, числитель ответа: «5 » — не целое число"},
+        {4, {"0x10", "3", ""}, Conversion, "Пример 4, числитель ответа: «0x10» — не целое число"},
+        {4,
+         {"2147483648", "3", ""},
+         Conversion,
+         "Пример 4, числитель ответа: «2147483648» — слишком длинное число"},
+        {4,
+         {"-2147483649", "3", ""},
+         Conversion,
+         "Пример 4, числитель ответа: «-2147483649» — слишком длинное число"},
+        {4,
+         {"99999999999x", "3", ""},
+         Conversion,
+         "Пример 4, числитель ответа: «99999999999x» — не целое число"},
+        {3, {"1", "x", ""}, Conversion, "Пример 3, знаменатель ответа: «x» — не целое число"},
+        {7,
+         {"2", "3", "один"},
+         Conversion,
+         "Пример 7, целая часть ответа: «один» — не целое число"},
+        {10, {"a", "b", "c"}, Conversion, "Пример 10, числитель ответа: «a» — не целое число"},
+        {10, {"1", "b", "c"}, Conversion, "Пример 10, знаменатель ответа: «b» — не целое число"},
+        {1,
+         {"5", "00", ""},
+         DivisionByZero,
+         "Пример 1, знаменатель ответа равен нулю: деление на ноль"},
+        {1,
+         {"5", "-0", ""},
+         DivisionByZero,
+         "Пример 1, знаменатель ответа равен нулю: деление на ноль"},
+        {1,
+         {"0", "00", ""},
+         InvalidOperation,
+         "Пример 1, знаменатель ответа равен нулю: деление нуля на ноль"},
+        {9,
+         {"1", "00", "x"},
+         Conversion,
+         "Пример 9, целая часть ответа: «x» — не целое число"}, // all three convert before dividing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("exercise " + std::to_string(c.Number) + ": «" + c.Texts.Whole + "» «" +
+                     c.Texts.Num + "»/«" + c.Texts.Den + "»");
+        TQuiz quiz = GeneratedWithKeys({});
+        const TQuiz before = quiz;
+        const auto error = ErrorOf(quiz, c.Number, c.Texts);
+        ASSERT_TRUE(error.has_value()) << "the answer was accepted";
+        EXPECT_EQ(error->first, c.Error);
+        EXPECT_EQ(error->second, c.Message);
+        if (c.Error == Conversion) {
+            // A box that fails leaves the entered answer as it was, even when
+            // earlier boxes of the exercise converted.
+            EXPECT_TRUE(quiz == before);
+        }
+    }
+}
+
+// Checks a whole test exercise by exercise, as MarkTest does once no box fails.
 std::vector<TVerdict> MarkAll(TQuiz& quiz, const std::vector<TAnswerTexts>& answers) {
     quiz.CorrectCount = 0;
     std::vector<TVerdict> verdicts;

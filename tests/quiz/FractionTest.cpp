@@ -5,8 +5,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <optional>
+#include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,11 +29,29 @@ TEST(SubtractiveGcd, Table) {
     }
 }
 
+// Runs `work` on a thread of its own and waits for it at most `deadline`, so
+// that a loop which never ends fails the test instead of hanging it.
+template <typename Work>
+auto WithinDeadline(Work work, std::chrono::seconds deadline) -> std::optional<decltype(work())> {
+    std::packaged_task<decltype(work())()> task(std::move(work));
+    auto result = task.get_future();
+    std::thread(std::move(task)).detach();
+    if (result.wait_for(deadline) != std::future_status::ready) {
+        return std::nullopt;
+    }
+    return result.get();
+}
+
 TEST(SubtractiveGcd, EndsOnTheFarthestValues) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(SubtractiveGcd(1, kMax), 1);
-    EXPECT_EQ(SubtractiveGcd(kMin, 6), 2);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    constexpr std::chrono::seconds kDeadline(20);
+    const auto gcds = WithinDeadline(
+        [] {
+            return std::pair{SubtractiveGcd(1, kMax), SubtractiveGcd(kMin, 6)};
+        },
+        kDeadline);
+    ASSERT_TRUE(gcds.has_value()) << "still subtracting after " << kDeadline.count() << " s";
+    EXPECT_EQ(gcds->first, 1);
+    EXPECT_EQ(gcds->second, 2);
 }
 
 TEST(SubtractiveGcd, AgreesWithEuclidOnEveryPairUpTo363) {

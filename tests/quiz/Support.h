@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerKey.h"
+#include "Exercises.h"
 #include "Generator.h"
 #include "Types.h"
 
@@ -95,18 +96,41 @@ inline std::string MixedText(int32_t whole, float num, float den) {
     return whole == 0 ? fraction : std::to_string(whole) + " " + fraction;
 }
 
-// An exercise as the pupil sees it, "2 1/2 - 1 1/3": exercises 6 and 7 start
-// with a bare whole number, exercise 5 shows only the whole part of its
-// second operand.
+// An operand as the pupil sees it, in the shape its exercise gives it.
+inline std::string OperandText(TOperandShape shape, const TMixedNumber& value) {
+    switch (shape) {
+    case TOperandShape::Fraction:
+        return MixedText(0, value.Num, value.Den);
+    case TOperandShape::Mixed:
+        return MixedText(value.Whole, value.Num, value.Den);
+    case TOperandShape::WholeNumber:
+        return std::to_string(Exact(value.Num));
+    case TOperandShape::WholePart:
+        return std::to_string(value.Whole);
+    }
+    throw std::logic_error("no such operand shape");
+}
+
+// What an operand is worth, exactly, read in the shape its exercise gives it.
+inline Rational OperandValue(TOperandShape shape, const TMixedNumber& value) {
+    switch (shape) {
+    case TOperandShape::Fraction:
+        return Rational(Exact(value.Num), Exact(value.Den));
+    case TOperandShape::Mixed:
+        return ValueOf(value);
+    case TOperandShape::WholeNumber:
+        return Rational(Exact(value.Num));
+    case TOperandShape::WholePart:
+        return Rational(value.Whole);
+    }
+    throw std::logic_error("no such operand shape");
+}
+
+// An exercise as the pupil sees it: "2 1/2 - 1 1/3".
 inline std::string ExerciseText(int number, const TProblem& p) {
-    const char* operation =
-        (number == 1 || number == 2 || number == 5 || number == 9) ? " + " : " - ";
-    const std::string left = (number == 6 || number == 7)
-                                 ? std::to_string(Exact(p.Left.Num))
-                                 : MixedText(p.Left.Whole, p.Left.Num, p.Left.Den);
-    const std::string right = number == 5 ? std::to_string(p.Right.Whole)
-                                          : MixedText(p.Right.Whole, p.Right.Num, p.Right.Den);
-    return left + operation + right;
+    const TExercise& exercise = ExerciseOf(number);
+    const char* operation = exercise.Operation == TOperation::Plus ? " + " : " - ";
+    return OperandText(exercise.Left, p.Left) + operation + OperandText(exercise.Right, p.Right);
 }
 
 // The key of an exercise as shown: exercises 1 to 4 have no whole part.
@@ -123,4 +147,11 @@ inline TQuiz GeneratedWithKeys(const std::vector<int32_t>& script) {
         ComputeAnswerKey(quiz, number);
     }
     return quiz;
+}
+
+// The key's own texts: a correct answer.
+inline TAnswerTexts KeyAnswer(const TQuiz& quiz, int number) {
+    const TMixedNumber& key = ProblemOf(quiz, number).Key;
+    return {std::to_string(Exact(key.Num)), std::to_string(Exact(key.Den)),
+            HasWholePart(number) ? std::to_string(key.Whole) : ""};
 }
