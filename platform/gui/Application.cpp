@@ -1,61 +1,62 @@
 #include "Application.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QMessageBox>
-#include <QTranslator>
-#include <QWidget>
+#include <stdexcept>
+
+TApplication* Application = nullptr;
 
 namespace {
 
-TExceptionReporter& Reporter() {
-    static TExceptionReporter reporter;
-    return reporter;
-}
-
-void ShowMessageBox(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Ошибка"), message);
-}
-
 // Our messages start in lower case so that a context can stand before them;
-// a message box starts with a capital.
-QString Sentence(const char* text) {
-    QString message = QString::fromUtf8(text);
-    if (!message.isEmpty()) {
-        message[0] = message[0].toUpper();
+// a message box starts with a capital. Only Cyrillic and Latin letters have
+// capitals here.
+std::string Sentence(std::string message) {
+    if (message.empty()) {
+        return message;
+    }
+    const auto first = static_cast<unsigned char>(message[0]);
+    if (first >= 'a' && first <= 'z') {
+        message[0] = static_cast<char>(first - 'a' + 'A');
+    } else if (message.size() >= 2 && first == 0xD0) { // а..п
+        const auto second = static_cast<unsigned char>(message[1]);
+        if (second >= 0xB0 && second <= 0xBF) {
+            message[1] = static_cast<char>(second - 0x20);
+        }
+    } else if (message.size() >= 2 && first == 0xD1) { // р..я, ё
+        const auto second = static_cast<unsigned char>(message[1]);
+        if (second >= 0x80 && second <= 0x8F) {
+            message[0] = static_cast<char>(0xD0);
+            message[1] = static_cast<char>(second + 0x20);
+        } else if (second == 0x91) {
+            message[0] = static_cast<char>(0xD0);
+            message[1] = static_cast<char>(0x81);
+        }
     }
     return message;
 }
 
-// The last safety net: an exception that got past a handler's guard.
-class TToolkit : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& error) {
-            ::ShowException(error);
-        } catch (...) {
-            ::ShowException(std::runtime_error("непредвиденная ошибка"));
-        }
-        return false;
-    }
-};
-
 } // namespace
 
-void SetExceptionReporter(TExceptionReporter reporter) {
-    Reporter() = std::move(reporter);
+void TApplication::ShowException(const std::exception& error) {
+    const std::string message = Sentence(error.what());
+    if (FReporter) {
+        FReporter(message);
+        return;
+    }
+    FReporting = true;
+    try {
+        ShowErrorBox(message);
+    } catch (...) {
+        FReporting = false;
+        throw;
+    }
+    FReporting = false;
 }
 
-void ShowException(const std::exception& error) {
-    const QString message = Sentence(error.what());
-    if (Reporter()) {
-        Reporter()(message);
-    } else {
-        ShowMessageBox(message);
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+    TForm& created = *form;
+    FForms.push_back(std::move(form));
+    if (created.OnCreate) {
+        Guarded(created.OnCreate);
     }
 }
 
@@ -63,34 +64,12 @@ void Guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowException(error);
+        if (Application) {
+            Application->ShowException(error);
+        }
     } catch (...) {
-        ShowException(std::runtime_error("непредвиденная ошибка"));
+        if (Application) {
+            Application->ShowException(std::runtime_error("непредвиденная ошибка"));
+        }
     }
-}
-
-TApplication::TApplication(int& argc, char** argv)
-    : Toolkit(std::make_unique<TToolkit>(argc, argv)) {}
-
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize() {
-    QApplication::setApplicationName(QStringLiteral("fraction-quiz"));
-    // The whole program speaks Russian, whatever the machine's locale: so do
-    // the toolkit's own texts, such as a box's context menu and the buttons
-    // of the error box.
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QLocale::setDefault(russian);
-    auto* translator = new QTranslator(Toolkit.get());
-    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    }
-}
-
-void TApplication::Run() {
-    if (MainForm) {
-        MainForm->show();
-    }
-    QApplication::exec();
 }

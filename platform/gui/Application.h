@@ -1,43 +1,66 @@
 #pragma once
 
-#include <QApplication>
-#include <QString>
+#include "Controls.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-// Shows an error to the pupil: by default a message box over the active
-// window. Tests put a recorder in its place.
-using TExceptionReporter = std::function<void(const QString& message)>;
-void SetExceptionReporter(TExceptionReporter reporter);
-void ShowException(const std::exception& error);
-
-// Runs one event handler; an error that leaves it is reported and control
-// goes back to the message loop, so no exception unwinds through Qt.
-void Guarded(const std::function<void()>& handler);
+// Shows an error to the pupil. By default the application object opens its
+// error box over the main window; tests put a recorder in its place.
+using TExceptionReporter = std::function<void(const std::string& message)>;
 
 // The application object: the toolkit, the program's one window and its
 // message loop.
 class TApplication {
 public:
+    struct THandle; // the backend's toolkit
+
     TApplication(int& argc, char** argv);
     ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
+    // The toolkit's own texts in Russian, whatever the machine's language.
     void Initialize();
 
-    // Creates the window and makes it the main window, shown by Run.
-    template <typename TForm> void CreateForm(TForm*& form) {
-        form = new TForm();
-        MainForm.reset(form);
+    // Makes the window and makes it the main window, shown by Run; then runs
+    // its creation event.
+    template <typename TFormClass> void CreateForm(TFormClass*& form) {
+        auto made = std::make_unique<TFormClass>();
+        form = made.get();
+        AddForm(std::move(made));
     }
+    TForm* MainForm() const { return FForms.empty() ? nullptr : FForms.front().get(); }
 
     // The message loop, until the main window is closed.
     void Run();
+    // Handles the events that are waiting, then returns.
+    void ProcessMessages();
 
-    void ShowException(const std::exception& error) { ::ShowException(error); }
+    // The error box: the error's message as plain text, over the main window.
+    void ShowException(const std::exception& error);
+    // An error box is open.
+    bool Reporting() const { return FReporting; }
+    void SetExceptionReporter(TExceptionReporter reporter) { FReporter = std::move(reporter); }
+
+    THandle& Handle() const { return *FHandle; }
 
 private:
-    std::unique_ptr<QApplication> Toolkit;
-    std::unique_ptr<QWidget> MainForm;
+    void AddForm(std::unique_ptr<TForm> form);
+    void ShowErrorBox(const std::string& message);
+
+    std::unique_ptr<THandle> FHandle;
+    std::vector<std::unique_ptr<TForm>> FForms; // the first is the main window
+    TExceptionReporter FReporter;
+    bool FReporting = false;
 };
+
+// The one application object of the program, set while it exists.
+extern TApplication* Application;
+
+// Runs an event handler; an error that leaves it is shown by the application
+// object and control goes back to the message loop.
+void Guarded(const std::function<void()>& handler);

@@ -1,0 +1,64 @@
+#include "Controls.h"
+
+#include "Application.h"
+
+TControl::TControl(TWinControl* parent, std::string name)
+    : TComponent(std::move(name)), FParent(parent) {}
+
+void TControl::Attach(std::unique_ptr<THandle> handle) {
+    FHandle = std::move(handle);
+}
+
+void TControl::SetFontColor(TColor color) {
+    TFont font = Font();
+    font.Color = color;
+    SetFont(font);
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    FAutoSize = autoSize;
+    Fit();
+}
+
+// An autosized label grows and shrinks with its text, from its top left
+// corner.
+void TLabel::Fit() {
+    if (!FAutoSize) {
+        return;
+    }
+    const TSize extent = TextExtent();
+    const TRect bounds = Bounds();
+    SetBounds({bounds.Left, bounds.Top, extent.Width, extent.Height});
+}
+
+void TButton::Click() {
+    // A second press that reaches the window while its error box is open
+    // (a screen reader can press a button the box covers) waits for nobody.
+    if (Application && Application->Reporting()) {
+        return;
+    }
+    if (OnClick) {
+        Guarded(OnClick);
+    }
+}
+
+void TTimer::Fire() {
+    if (OnTimer) {
+        Guarded(OnTimer);
+    }
+}
+
+TForm::~TForm() {
+    while (!FComponents.empty()) {
+        FComponents.pop_back();
+    }
+}
+
+TComponent* TForm::FindComponent(const std::string& name) const {
+    for (const auto& component : FComponents) {
+        if (component->Name() == name) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}

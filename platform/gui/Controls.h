@@ -1,0 +1,240 @@
+#pragma once
+
+// The controls of our GUI class library: a form, labels, edit boxes,
+// buttons, a group box and a timer. Texts are UTF-8, positions and sizes are
+// design-time pixels (96 per inch), which the backend scales to the screen.
+// A backend (platform/gui/qt, platform/gui/win32) gives each control its
+// native counterpart, its THandle, and defines the members that reach it.
+
+#include "Graphics.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using TNotifyEvent = std::function<void()>;
+
+class TForm;
+class TWinControl;
+
+// Something a form owns and finds by its name: a control or a timer.
+class TComponent {
+public:
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+    virtual ~TComponent() = default;
+
+    const std::string& Name() const { return FName; }
+
+protected:
+    explicit TComponent(std::string name) : FName(std::move(name)) {}
+
+private:
+    std::string FName;
+};
+
+// A control on a form: where it stands, whether it shows, how its text looks.
+class TControl : public TComponent {
+public:
+    struct THandle; // the backend's native control
+
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+
+    void SetBounds(const TRect& bounds);
+    TRect Bounds() const;
+    int Left() const { return Bounds().Left; }
+    int Top() const { return Bounds().Top; }
+    int Width() const { return Bounds().Width; }
+    int Height() const { return Bounds().Height; }
+
+    // Its own visibility; Showing() is true when it and all its parents are
+    // visible, so that it is on the screen.
+    void SetVisible(bool visible);
+    bool Visible() const;
+    bool Showing() const;
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+
+    // The font, its colour included, as the control draws its text.
+    void SetFont(const TFont& font);
+    TFont Font() const;
+    void SetFontColor(TColor color);
+
+    // Fills the control's background; a control without a colour of its own
+    // shows its parent's.
+    void SetColor(TColor color);
+
+    // Whether the keyboard reaches the control with Tab and it can take the
+    // focus at all.
+    void SetTabStop(bool tabStop);
+    bool TabStop() const;
+    void SetFocus();
+    bool Focused() const;
+
+    // What a screen reader says of the control.
+    void SetAccessibleName(const std::string& name);
+    std::string AccessibleName() const;
+    void SetAccessibleDescription(const std::string& description);
+    std::string AccessibleDescription() const;
+
+    THandle& Handle() const { return *FHandle; }
+
+protected:
+    TControl(TWinControl* parent, std::string name);
+    void Attach(std::unique_ptr<THandle> handle);
+
+private:
+    TWinControl* FParent;
+    std::unique_ptr<THandle> FHandle;
+};
+
+// A control that holds others: the form and the group box.
+class TWinControl : public TControl {
+protected:
+    using TControl::TControl;
+};
+
+// A line of text, or a word-wrapped paragraph. An autosized label takes the
+// size of its text after every change of its caption or font.
+class TLabel : public TControl {
+public:
+    TLabel(TWinControl& parent, std::string name);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+
+    void SetAutoSize(bool autoSize);
+    bool AutoSize() const { return FAutoSize; }
+    void SetWordWrap(bool wordWrap);
+    bool WordWrap() const;
+
+    // The room the caption needs in the label's font: on one line, or
+    // wrapped at the given width.
+    TSize TextExtent() const;
+    TSize TextExtent(int wrapWidth) const;
+
+private:
+    void Fit();
+
+    bool FAutoSize = false;
+};
+
+// A box to type a line into.
+class TEdit : public TControl {
+public:
+    TEdit(TWinControl& parent, std::string name);
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+    void SelectAll();
+    std::string SelText() const;
+};
+
+// A push button: a click, Space or Enter while it has the focus presses it.
+class TButton : public TControl {
+public:
+    TButton(TWinControl& parent, std::string name);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+
+    // Presses the button: runs OnClick under the application's guard. A
+    // press that arrives while an error box is open is ignored.
+    void Click();
+
+    TNotifyEvent OnClick;
+};
+
+// A framed area with a title that holds controls.
+class TGroupBox : public TWinControl {
+public:
+    TGroupBox(TWinControl& parent, std::string name);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+};
+
+// Fires OnTimer every Interval milliseconds while enabled; the event comes
+// through the message loop like a click.
+class TTimer : public TComponent {
+public:
+    struct THandle;
+
+    TTimer(TForm& owner, std::string name);
+    ~TTimer() override;
+
+    void SetInterval(int milliseconds);
+    int Interval() const;
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+
+    TNotifyEvent OnTimer;
+
+    // Runs OnTimer under the application's guard; the backend calls it.
+    void Fire();
+
+private:
+    std::unique_ptr<THandle> FHandle;
+};
+
+// A top-level window of fixed size. It owns every component made on it and
+// destroys them, last made first, with itself.
+class TForm : public TWinControl {
+public:
+    explicit TForm(std::string name);
+    ~TForm() override;
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+
+    // The window's place on the screen and the size of its client area; the
+    // frame is added around it.
+    void SetPosition(int left, int top);
+    void SetClientSize(int width, int height);
+
+    // The program's own icon, the picture the executable carries.
+    void SetProgramIcon();
+
+    void Show();
+    void Close();
+
+    // The keyboard order of the whole window. Tab goes from one control to
+    // the next that is showing, enabled and a tab stop; Shift+Tab goes back.
+    void SetTabOrder(const std::vector<TControl*>& order);
+    const std::vector<TControl*>& TabOrder() const { return FTabOrder; }
+
+    // The control that has the keyboard focus, if it is on this form.
+    TControl* FocusedControl() const;
+
+    // Makes a component on this form: a control on `parent` (this form or a
+    // group box of it), or a timer.
+    template <typename T> T& Add(TWinControl& parent, std::string name) {
+        return Own(std::make_unique<T>(parent, std::move(name)));
+    }
+    TTimer& AddTimer(std::string name) { return Own(std::make_unique<TTimer>(*this, std::move(name))); }
+
+    TComponent* FindComponent(const std::string& name) const;
+    template <typename T> T* Find(const std::string& name) const {
+        return dynamic_cast<T*>(FindComponent(name));
+    }
+    const std::vector<std::unique_ptr<TComponent>>& Components() const { return FComponents; }
+
+    // Runs when the window has been created (the application object calls it).
+    TNotifyEvent OnCreate;
+
+private:
+    template <typename T> T& Own(std::unique_ptr<T> component) {
+        T& made = *component;
+        FComponents.push_back(std::move(component));
+        return made;
+    }
+
+    std::vector<std::unique_ptr<TComponent>> FComponents;
+    std::vector<TControl*> FTabOrder;
+};

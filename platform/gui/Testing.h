@@ -1,0 +1,36 @@
+#pragma once
+
+// Drives a window the way a pupil does, for the tests: real mouse clicks and
+// key presses through the backend's own input path, so that what a test
+// does a pupil can do too.
+
+#include "Controls.h"
+
+#include <functional>
+#include <string>
+
+namespace Testing {
+
+enum class TKey { Tab, BackTab, Space, Enter, KeypadEnter, Backspace, Escape };
+
+// Shows the form and waits until it is on the screen and painted.
+bool ShowAndWait(TForm& form, int milliseconds = 10000);
+
+// A left click in the middle of the control.
+void Click(TControl& control);
+
+// A key pressed and released in whatever control has the focus.
+void Press(TKey key);
+
+// Types the text, one character at a time (Cyrillic letters included), into
+// whatever control has the focus.
+void Type(const std::string& text);
+
+// Handles the events that are waiting.
+void ProcessMessages();
+
+// Handles events until the condition holds or the time is up; true when it
+// holds.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000);
+
+} // namespace Testing
