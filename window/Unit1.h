@@ -1,38 +1,32 @@
 #pragma once
 
+#include "Controls.h"
 #include "Generator.h"
+#include "Marking.h"
 #include "Types.h"
-
-#include <QWidget>
 
 #include <array>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
 // The controls of one exercise row that the test reads or writes.
 struct TRowControls {
-    QLabel* Number = nullptr;         // "1)" .. "10)"
-    std::array<QLabel*, 4> Operand{}; // L: first num, first den, second num, second den
-    QLabel* FirstWhole = nullptr;     // H
-    QLabel* SecondWhole = nullptr;    // H
-    QLineEdit* AnswerNum = nullptr;   // V, digit 0
-    QLineEdit* AnswerDen = nullptr;   // V, digit 1
-    QLineEdit* AnswerWhole = nullptr; // E, exercises 5 to 10
-    QLabel* Verdict = nullptr;        // B
-    QLabel* KeyNum = nullptr;         // O, digit 0
-    QLabel* KeyDen = nullptr;         // O, digit 1
-    QLabel* KeyWhole = nullptr;       // C, exercises 5 to 10
+    TLabel* Number = nullptr;         // "1)" .. "10)"
+    std::array<TLabel*, 4> Operand{}; // L: first num, first den, second num, second den
+    TLabel* FirstWhole = nullptr;     // H
+    TLabel* SecondWhole = nullptr;    // H
+    TEdit* AnswerNum = nullptr;       // V, digit 0
+    TEdit* AnswerDen = nullptr;       // V, digit 1
+    TEdit* AnswerWhole = nullptr;     // E, exercises 5 to 10
+    TLabel* Verdict = nullptr;        // B
+    TLabel* KeyNum = nullptr;         // O, digit 0
+    TLabel* KeyDen = nullptr;         // O, digit 1
+    TLabel* KeyWhole = nullptr;       // C, exercises 5 to 10
+
+    TEdit* Box(TAnswerBox box) const;
 };
 
 // The test's one window: the introduction and "Старт!", the ten exercises,
 // "Готово!", the grade and the ten-minute timer.
-class TForm1 : public QWidget {
-    Q_OBJECT
-
+class TForm1 : public TForm {
 public:
     // The test length: ten minutes.
     static constexpr int kTestLengthMs = 600000;
@@ -43,42 +37,47 @@ public:
     void FormCreate();
     // "Старт!": a new test.
     void Button1Click();
-    // "Готово!" or the end of the ten minutes: the keys, the marks, the grade.
-    void Button2Click();
+    // "Готово!", or the end of the ten minutes: the keys, the marks, the
+    // grade. Pressed, it first takes the pupil to a box that cannot be
+    // marked; at the time-out such a box is a wrong answer.
+    void Button2Click(TMarkMode mode = TMarkMode::Checked);
 
-    // Built with the window: the introduction, "Старт!", the timer and the
+    // Made with the window: the introduction, "Старт!", the timer and the
     // still empty group box.
-    QLabel* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    // Built once the window has been painted, or at "Старт!" if that comes
-    // first: the exercises in the group box, "Готово!" and the grade.
-    QLabel* Label34 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QLabel* C = nullptr;
+    TLabel* Label1 = nullptr;
+    TButton* Button1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TTimer* Timer1 = nullptr;
+    // Made a row at a time while the window waits for "Старт!", or at once
+    // at "Старт!" if that comes first: the exercises, "Готово!" and the grade.
+    TLabel* Label34 = nullptr;
+    TButton* Button2 = nullptr;
+    TLabel* C = nullptr;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Every exercise row has been made.
+    bool ExercisesMade() const { return RowsMade == kProblemCount; }
 
 private:
-    void CreateIntroduction();
-    void CreateExercises();
-    void CreateRow(const struct TRowSpec& row);
-    void SetTabOrder();
+    void MakeIntroduction();
+    void MakeNextRow();
+    void MakeExercises();
     void ShowOperands(int number);
     void ShowKey(int number);
     void ShowVerdict(int number, TVerdict verdict);
     void ClearResults();
+    TAnswerSheet AnswerSheet() const;
+    void ShowMarking(const TMarking& marking);
+    void TakeToBox(const TBoxError& failure);
 
     TRowControls& Row(int number) { return Rows.at(number - 1); }
 
-    QWidget* ExerciseArea = nullptr;
-    bool ExercisesQueued = false;
+    TTimer* Builder = nullptr;
+    int RowsMade = 0;
+    bool Answering = false;
     TDrawSource Draws;
     TQuiz Quiz;
     std::array<TRowControls, kProblemCount> Rows{};
 };
 
-// The program's window, created by the application object.
+// The program's window, made by the application object.
 extern TForm1* Form1;
