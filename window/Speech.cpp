@@ -1,5 +1,6 @@
 #include "Speech.h"
 
+#include "Exercises.h"
 #include "Fraction.h"
 
 namespace {
@@ -20,25 +21,27 @@ std::string MixedSpeech(const TMixedNumber& value) {
                             : WholeSpeech(value.Whole) + " " + FractionSpeech(value);
 }
 
+std::string OperandSpeech(TOperandShape shape, const TMixedNumber& value) {
+    switch (shape) {
+    case TOperandShape::Fraction:
+        return FractionSpeech(value);
+    case TOperandShape::Mixed:
+        return MixedSpeech(value);
+    case TOperandShape::WholeNumber:
+        return NumberText(value.Num);
+    case TOperandShape::WholePart:
+        return IntText(value.Whole);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string ExerciseSpeech(int number, const TProblem& problem) {
-    const bool plus = number == 1 || number == 2 || number == 5 || number == 9;
-    std::string left, right;
-    if (number <= 4) {
-        left = FractionSpeech(problem.Left);
-        right = FractionSpeech(problem.Right);
-    } else if (number == 5) { // the second operand is a whole number
-        left = MixedSpeech(problem.Left);
-        right = IntText(problem.Right.Whole);
-    } else if (number <= 7) { // the first operand is a whole number
-        left = NumberText(problem.Left.Num);
-        right = MixedSpeech(problem.Right);
-    } else {
-        left = MixedSpeech(problem.Left);
-        right = MixedSpeech(problem.Right);
-    }
-    return "Пример " + IntText(number) + ": " + left + (plus ? " плюс " : " минус ") + right;
+    const TExercise& exercise = ExerciseOf(number);
+    const char* operation = exercise.Operation == TOperation::Plus ? " плюс " : " минус ";
+    return "Пример " + IntText(number) + ": " + OperandSpeech(exercise.Left, problem.Left) +
+           operation + OperandSpeech(exercise.Right, problem.Right);
 }
 
 std::string KeySpeech(int number, const TMixedNumber& key) {

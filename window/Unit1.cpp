@@ -3,307 +3,251 @@
 #include "AnswerKey.h"
 #include "Application.h"
 #include "Checking.h"
+#include "Exercises.h"
 #include "Fraction.h"
-#include "Graphics.h"
 #include "Layout.h"
 #include "Speech.h"
 
-#include <QGroupBox>
-#include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
-
 #include <algorithm>
+#include <stdexcept>
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-const QString kCaption =
-    QStringLiteral(" Тест \"Сложение и вычитание дробей с разными знаменателями\" ");
-
-const QString kIntroduction = QStringLiteral(
-    "      Вам предстоит решить 10 примеров за 10 минут. Ведите ваш ответ в пустые ячейки. После "
-    "нажатия кнопки \"Старт!\" запустится таймер. Для начала работы нажмите кнопку \"Старт!\" "
-    "Удачи!");
-
-const QString kSeparator = QStringLiteral("| | | | | | | | | | | | | | | | |  ");
-
-// How a label of the rows looks. A width of 0 means the label is autosized
-// and grows with its text.
-struct TLabelStyle {
-    const char* Text;
-    int Width;
-    int Height;
-    int Pixels;
-    TFontStyle Font;
-    TColor Color;
-    bool WordWrap = false;
-};
-
-constexpr TLabelStyle kNumberStyle = {"", 18, 26, 21, {}, clBackground};
-constexpr TLabelStyle kValueStyle = {"", 0, 0, 16, {true}, clWindowText};
-constexpr TLabelStyle kVerdictStyle = {"", 0, 0, 16, {true}, clRed};
-constexpr TLabelStyle kBarStyle = {"___", 30, 23, 19, {}, clWindowText};
-constexpr TLabelStyle kLongBarStyle = {"_____", 50, 23, 19, {}, clWindowText};
-constexpr TLabelStyle kPlusStyle = {"+", 13, 26, 21, {true}, clWindowText};
-constexpr TLabelStyle kMinusStyle = {"-", 8, 28, 24, {true}, clWindowText};
-constexpr TLabelStyle kEqualsStyle = {"=", 13, 26, 21, {true}, clWindowText};
-
-constexpr int kStartTop = 296;
-// At least this much room between the end of the introduction and "Старт!".
-constexpr int kIntroductionGap = 16;
-
-constexpr int kBoxWidth = 33;
-constexpr int kBoxHeight = 26;
-constexpr int kBoxPixels = 13;
-
-// A plus stands lower than a minus, so that both sit on the middle line.
-constexpr int kPlusTop = 16;
-constexpr int kMinusTop = 8;
-
-QLabel* NewLabel(QWidget* parent, const TLabelStyle& style, int left, int top,
-                 const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(BookAntiqua(style.Pixels, style.Font));
-    SetFontColor(label, style.Color);
-    label->setWordWrap(style.WordWrap);
-    label->move(left, top);
-    if (style.WordWrap) {
-        label->resize(style.Width, style.Height);
-    } else if (style.Width > 0) {
-        // Letters of the installed serif may reach lower than the layout's.
-        label->resize(QSize(style.Width, style.Height).expandedTo(label->sizeHint()));
-    } else {
-        label->adjustSize();
+// Makes a control as its style and place in the layout say.
+TControl& MakeControl(TForm& form, TWinControl& parent, const TStyle& style, std::string name,
+                      int left, int top, const std::string& caption) {
+    const TFont font = BookAntiqua(style.Pixels, style.Font, style.Color);
+    switch (style.Kind) {
+    case TKind::Label: {
+        auto& label = form.Add<TLabel>(parent, std::move(name));
+        label.SetFont(font);
+        label.SetWordWrap(style.WordWrap);
+        label.SetCaption(caption);
+        if (style.Width == 0) {
+            label.SetBounds({left, top, 0, 0});
+            label.SetAutoSize(true);
+        } else if (style.WordWrap) {
+            label.SetBounds({left, top, style.Width, style.Height});
+        } else {
+            // Letters of the installed serif may reach lower than the layout's.
+            const TSize text = label.TextExtent();
+            label.SetBounds({left, top, std::max(style.Width, text.Width),
+                             std::max(style.Height, text.Height)});
+        }
+        return label;
     }
-    return label;
+    case TKind::Edit: {
+        auto& box = form.Add<TEdit>(parent, std::move(name));
+        box.SetFont(font);
+        box.SetBounds({left, top, style.Width, style.Height});
+        return box;
+    }
+    case TKind::Button: {
+        auto& button = form.Add<TButton>(parent, std::move(name));
+        button.SetFont(font);
+        button.SetCaption(caption);
+        button.SetBounds({left, top, style.Width, style.Height});
+        return button;
+    }
+    case TKind::GroupBox: {
+        auto& box = form.Add<TGroupBox>(parent, std::move(name));
+        box.SetFont(font);
+        box.SetCaption(caption);
+        box.SetBounds({left, top, style.Width, style.Height});
+        return box;
+    }
+    }
+    throw std::logic_error("a control of no known kind");
 }
 
-QLabel* NewLabel(QWidget* parent, const TLabelStyle& style, int left, int top) {
-    return NewLabel(parent, style, left, top, QString::fromUtf8(style.Text));
+TControl& MakeControl(TForm& form, TWinControl& parent, const TControlSpec& spec) {
+    TControl& control =
+        MakeControl(form, parent, *spec.Style, spec.Name, spec.Left, spec.Top, spec.Caption);
+    if (spec.Style->Filled) {
+        control.SetColor(FormSpec().Color);
+    }
+    control.SetVisible(spec.Visible);
+    return control;
 }
 
-QLineEdit* NewBox(QWidget* parent, int left, int top, const QString& accessibleName) {
-    auto* box = new QLineEdit(parent);
-    box->setFont(BookAntiqua(kBoxPixels, {true, false, false}));
-    box->setGeometry(left, top, kBoxWidth, kBoxHeight);
-    box->setAccessibleName(accessibleName);
-    return box;
+template <typename T> T* Made(const TForm& form, const char* name) {
+    T* control = form.Find<T>(name);
+    if (!control) {
+        throw std::logic_error(std::string("the layout has no ") + name);
+    }
+    return control;
 }
 
-QPushButton* NewButton(QWidget* parent, const QString& caption, QRect geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(BookAntiqua(21));
-    button->setGeometry(geometry);
-    return button;
+// A label that the test writes: autosized ones grow with their text.
+void ShowText(TLabel* label, const std::string& text) {
+    label->SetCaption(text);
 }
 
-// An autosized label grows with its text.
-void ShowText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
+std::string TextOf(const TEdit* box) {
+    return box ? box->Text() : std::string();
 }
 
-void ShowText(QLabel* label, const std::string& text) {
-    ShowText(label, QString::fromStdString(text));
-}
-
-std::string TextOf(const QLineEdit* box) {
-    return box ? box->text().toStdString() : std::string();
-}
-
-QString BoxName(int number, const char* box) {
-    return QStringLiteral("Пример %1, %2").arg(number).arg(QString::fromUtf8(box));
-}
-
-// The labels of a row that the test writes, and where each is kept.
-struct TNamedLabel {
-    TPiece Piece;
-    char Role;
-    const TLabelStyle* Style;
-    QLabel* TRowControls::*Slot;
-};
-
-constexpr TNamedLabel kNamedLabels[] = {
-    {TPiece::FirstWhole, 'H', &kValueStyle, &TRowControls::FirstWhole},
-    {TPiece::SecondWhole, 'H', &kValueStyle, &TRowControls::SecondWhole},
-    {TPiece::Verdict, 'B', &kVerdictStyle, &TRowControls::Verdict},
-    {TPiece::KeyNum, 'O', &kValueStyle, &TRowControls::KeyNum},
-    {TPiece::KeyDen, 'O', &kValueStyle, &TRowControls::KeyDen},
-    {TPiece::KeyWhole, 'C', &kValueStyle, &TRowControls::KeyWhole},
-};
-
-// The answer boxes of a row, what a screen reader calls each, and where each is kept.
-struct TNamedBox {
-    TPiece Piece;
-    char Role;
-    const char* Spoken;
-    QLineEdit* TRowControls::*Slot;
-};
-
-constexpr TNamedBox kNamedBoxes[] = {
-    {TPiece::AnswerNum, 'V', "числитель ответа", &TRowControls::AnswerNum},
-    {TPiece::AnswerDen, 'V', "знаменатель ответа", &TRowControls::AnswerDen},
-    {TPiece::AnswerWhole, 'E', "целая часть ответа", &TRowControls::AnswerWhole},
-};
-
-template <typename T, std::size_t N> const T* Find(const T (&table)[N], TPiece piece) {
-    for (const T& entry : table) {
-        if (entry.Piece == piece) {
-            return &entry;
+// Where a row keeps the control of each named piece.
+template <typename T> T** Slot(TRowControls& row, TPiece piece) {
+    if constexpr (std::is_same_v<T, TLabel>) {
+        switch (piece) {
+        case TPiece::FirstWhole:
+            return &row.FirstWhole;
+        case TPiece::SecondWhole:
+            return &row.SecondWhole;
+        case TPiece::Verdict:
+            return &row.Verdict;
+        case TPiece::KeyNum:
+            return &row.KeyNum;
+        case TPiece::KeyDen:
+            return &row.KeyDen;
+        case TPiece::KeyWhole:
+            return &row.KeyWhole;
+        default:
+            return nullptr;
+        }
+    } else {
+        switch (piece) {
+        case TPiece::AnswerNum:
+            return &row.AnswerNum;
+        case TPiece::AnswerDen:
+            return &row.AnswerDen;
+        case TPiece::AnswerWhole:
+            return &row.AnswerWhole;
+        default:
+            return nullptr;
         }
     }
-    return nullptr;
 }
 
-// The bars and the "=" of a row, which nothing writes to.
-const TLabelStyle& DecorationStyle(TPiece piece) {
-    switch (piece) {
-    case TPiece::Bar:
-        return kBarStyle;
-    case TPiece::LongBar:
-        return kLongBarStyle;
-    default:
-        return kEqualsStyle;
-    }
+TAnswerBox BoxOf(TPiece piece) {
+    return piece == TPiece::AnswerNum   ? TAnswerBox::Num
+           : piece == TPiece::AnswerDen ? TAnswerBox::Den
+                                        : TAnswerBox::Whole;
 }
 
 } // namespace
 
-TForm1::TForm1(TDrawSource draws) : Draws(std::move(draws)) {
-    CreateIntroduction();
-    Guarded([this] { FormCreate(); });
+TEdit* TRowControls::Box(TAnswerBox box) const {
+    switch (box) {
+    case TAnswerBox::Num:
+        return AnswerNum;
+    case TAnswerBox::Den:
+        return AnswerDen;
+    case TAnswerBox::Whole:
+        return AnswerWhole;
+    }
+    return nullptr;
 }
 
-void TForm1::CreateIntroduction() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/fraction-quiz.xpm")));
-    setFont(SansSerif(11));
-    SetBackgroundColor(this, clInfoBk);
-    // The window is 1008 × 532 with its frame; this is its client area.
-    setFixedSize(1000, 498);
-    move(17, 112);
+TForm1::TForm1(TDrawSource draws) : TForm("Form1"), Draws(std::move(draws)) {
+    OnCreate = [this] { FormCreate(); };
+    MakeIntroduction();
+}
 
-    Label1 = NewLabel(this, {"", 514, 104, 21, {}, clWindowText, true}, 216, 168, kIntroduction);
-    Label1->setObjectName(QStringLiteral("Label1"));
+void TForm1::MakeIntroduction() {
+    const TFormSpec& spec = FormSpec();
+    SetCaption(spec.Caption);
+    SetProgramIcon();
+    SetFont(SansSerif(spec.FontPixels));
+    SetColor(spec.Color);
+    SetClientSize(spec.ClientWidth, spec.ClientHeight);
+    SetPosition(spec.Left, spec.Top);
+
+    for (const TControlSpec& control : IntroductionControls()) {
+        MakeControl(*this, *this, control);
+    }
+    Label1 = Made<TLabel>(*this, "Label1");
+    Button1 = Made<TButton>(*this, "Button1");
+    GroupBox1 = Made<TGroupBox>(*this, "GroupBox1");
+
     // A serif with wider letters or lines than the one the layout was drawn
     // with needs more room for the introduction: the label grows upwards, so
     // that its end is not cut off and "Старт!" stays where it is.
-    const int introductionHeight =
-        std::max(Label1->height(), Label1->heightForWidth(Label1->width()));
-    const int introductionTop =
-        std::min(Label1->y(), kStartTop - kIntroductionGap - introductionHeight);
-    Label1->setGeometry(Label1->x(), introductionTop, Label1->width(), introductionHeight);
+    const TRect introduction = Label1->Bounds();
+    const int height = std::max(introduction.Height, Label1->TextExtent(introduction.Width).Height);
+    const int top = std::min(introduction.Top, Button1->Top() - kIntroductionGap - height);
+    Label1->SetBounds({introduction.Left, top, introduction.Width, height});
 
-    Button1 = NewButton(this, QStringLiteral("Старт!"), {408, kStartTop, 113, 41});
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    Button1->OnClick = [this] { Button1Click(); };
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(16, 16, 969, 425);
-    GroupBox1->hide();
+    Timer1 = &AddTimer("Timer1");
+    Timer1->SetInterval(kTestLengthMs);
+    Timer1->OnTimer = [this] { Button2Click(TMarkMode::TimeOut); };
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kTestLengthMs);
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Button2Click(); }); });
+    // The exercises, with their many labels in fonts of their own, are made
+    // a row at a time while the window waits, so that it appears and answers
+    // at once.
+    Builder = &AddTimer("Builder");
+    Builder->SetInterval(0);
+    Builder->OnTimer = [this] { MakeNextRow(); };
+    Builder->SetEnabled(true);
 }
 
-// The window first shows only the introduction; the hidden exercises, with
-// their many labels in fonts of their own, are built right after it has
-// been painted, so that it appears at once.
-void TForm1::paintEvent(QPaintEvent*) {
-    if (!ExercisesQueued) {
-        ExercisesQueued = true;
-        QTimer::singleShot(0, this, [this] { CreateExercises(); });
-    }
-}
-
-void TForm1::CreateExercises() {
-    if (Button2) {
+void TForm1::MakeNextRow() {
+    if (ExercisesMade()) {
+        Builder->SetEnabled(false);
         return;
     }
-    GroupBox1->setTitle(kCaption);
-    GroupBox1->setFont(BookAntiqua(24, {false, false, true}));
-    SetFontColor(GroupBox1, clBackground);
-    // Shown, the exercises cover the introduction and "Старт!".
-    SetBackgroundColor(GroupBox1, clInfoBk);
-
-    // The rows stand on a plain area of the group box's size: a screen
-    // reader would otherwise give every empty label the group box's title.
-    ExerciseArea = new QWidget(GroupBox1);
-    ExerciseArea->setGeometry(GroupBox1->rect());
-
-    Label34 =
-        NewLabel(ExerciseArea, {"", 17, 391, 19, {}, clBackground, true}, 472, 32, kSeparator);
-    Label34->setObjectName(QStringLiteral("Label34"));
-    for (const TRowSpec& row : ExerciseRows()) {
-        CreateRow(row);
+    if (RowsMade == 0) {
+        for (const TControlSpec& control : ExerciseAreaControls()) {
+            MakeControl(*this, *GroupBox1, control);
+        }
+        Label34 = Made<TLabel>(*this, "Label34");
+        for (const TControlSpec& control : ResultControls()) {
+            MakeControl(*this, *this, control);
+        }
+        Button2 = Made<TButton>(*this, "Button2");
+        Button2->OnClick = [this] { Button2Click(TMarkMode::Checked); };
+        C = Made<TLabel>(*this, "C");
     }
 
-    Button2 = NewButton(this, QStringLiteral("Готово!"), {784, 456, 91, 33});
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->hide();
-    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
-
-    C = NewLabel(this, {"", 0, 0, 21, {true, true, false}, clRed}, 40, 464, QString());
-    C->setObjectName(QStringLiteral("C"));
-    C->hide();
-
-    SetTabOrder();
-}
-
-void TForm1::CreateRow(const TRowSpec& row) {
-    const int number = row.Number;
+    const TRowSpec& spec = ExerciseRows().at(RowsMade);
+    const int number = spec.Number;
     const int top = RowTop(number);
-    TRowControls& controls = Row(number);
-    TLabelStyle numberStyle = kNumberStyle;
-    numberStyle.Width = number == 10 ? 29 : numberStyle.Width;
-    controls.Number = NewLabel(ExerciseArea, numberStyle, row.NumberLeft, top + row.NumberTop,
-                               QStringLiteral("%1)").arg(number));
-
-    for (const TPlacement& p : *row.Shape) {
-        const int y = top + p.Top;
-        const auto name = [&](char role) {
-            return QString::fromStdString(ControlName(role, number, p.Digit));
-        };
-        if (const TNamedLabel* named = Find(kNamedLabels, p.Piece)) {
-            QLabel* label = NewLabel(ExerciseArea, *named->Style, p.Left, y);
-            label->setObjectName(name(named->Role));
-            controls.*named->Slot = label;
-        } else if (const TNamedBox* named = Find(kNamedBoxes, p.Piece)) {
-            QLineEdit* box = NewBox(ExerciseArea, p.Left, y, BoxName(number, named->Spoken));
-            box->setObjectName(name(named->Role));
-            controls.*named->Slot = box;
-        } else if (p.Piece == TPiece::Operand || p.Piece == TPiece::HiddenOperand) {
-            QLabel* label = NewLabel(ExerciseArea, kValueStyle, p.Left, y);
-            label->setObjectName(name('L'));
-            label->setHidden(p.Piece == TPiece::HiddenOperand);
-            controls.Operand.at(p.Digit) = label;
-        } else if (p.Piece == TPiece::Operator) {
-            NewLabel(ExerciseArea, row.Plus ? kPlusStyle : kMinusStyle, p.Left,
-                     top + (row.Plus ? kPlusTop : kMinusTop));
-        } else {
-            NewLabel(ExerciseArea, DecorationStyle(p.Piece), p.Left, y);
+    TRowControls& row = Row(number);
+    row.Number = &dynamic_cast<TLabel&>(MakeControl(*this, *GroupBox1, NumberStyle(number), "",
+                                                    spec.NumberLeft, top + spec.NumberTop,
+                                                    IntText(number) + ")"));
+    for (const TPlacement& p : spec.Pieces) {
+        const TPieceSpec& piece = PieceSpec(p.Piece);
+        if (p.Piece == TPiece::Operator) {
+            MakeControl(*this, *GroupBox1, OperatorStyle(number), "", p.Left,
+                        top + OperatorTop(number), OperatorCaption(number));
+            continue;
+        }
+        const std::string name = piece.Role ? ControlName(piece.Role, number, p.Digit) : "";
+        TControl& control =
+            MakeControl(*this, *GroupBox1, *piece.Style, name, p.Left, top + p.Top, piece.Caption);
+        if (p.Piece == TPiece::Operand || p.Piece == TPiece::HiddenOperand) {
+            row.Operand.at(p.Digit) = &dynamic_cast<TLabel&>(control);
+            control.SetVisible(p.Piece == TPiece::Operand);
+        } else if (TLabel** label = Slot<TLabel>(row, p.Piece)) {
+            *label = &dynamic_cast<TLabel&>(control);
+        } else if (TEdit** box = Slot<TEdit>(row, p.Piece)) {
+            *box = &dynamic_cast<TEdit&>(control);
+            control.SetAccessibleName(BoxTitle(number, BoxOf(p.Piece)));
         }
     }
+
+    ++RowsMade;
+    if (ExercisesMade()) {
+        Builder->SetEnabled(false);
+        std::vector<TControl*> order = {Button1};
+        for (const char* name : AnswerBoxOrder()) {
+            order.push_back(Made<TEdit>(*this, name));
+        }
+        order.push_back(Button2);
+        SetTabOrder(order);
+    }
 }
 
-void TForm1::SetTabOrder() {
-    QWidget* previous = Button1;
-    for (const char* name : AnswerBoxOrder()) {
-        QWidget* box = ExerciseArea->findChild<QLineEdit*>(QString::fromLatin1(name));
-        QWidget::setTabOrder(previous, box);
-        previous = box;
+void TForm1::MakeExercises() {
+    while (!ExercisesMade()) {
+        MakeNextRow();
     }
-    QWidget::setTabOrder(previous, Button2);
 }
 
 void TForm1::FormCreate() {
@@ -311,39 +255,67 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-    CreateExercises();
-    GroupBox1->show();
-    Button2->show();
-    C->show();
+    MakeExercises();
+    GroupBox1->Show();
+    Button2->Show();
+    C->Show();
     GenerateProblems(Quiz, Draws);
     ClearResults();
     for (int number = 1; number <= kProblemCount; ++number) {
         ShowOperands(number);
     }
-    Timer1->start();
-    Row(1).AnswerNum->setFocus();
+    // Every test has its ten minutes, from its start.
+    Timer1->SetEnabled(false);
+    Timer1->SetEnabled(true);
+    Answering = true;
+    // Covered by the exercises, "Старт!" would throw the answers away at a
+    // stray Space: while a test is answered, the keyboard cannot reach it.
+    Button1->SetTabStop(false);
+    Row(1).AnswerNum->SetFocus();
 }
 
-void TForm1::Button2Click() {
-    Timer1->stop();
+void TForm1::Button2Click(TMarkMode mode) {
+    if (!Answering) {
+        return;
+    }
+    const TMarking marking = MarkTest(Quiz, AnswerSheet(), mode);
+    if (marking.Failure) {
+        TakeToBox(*marking.Failure);
+        throw std::runtime_error(marking.Failure->Message);
+    }
+    ShowMarking(marking);
+}
+
+TAnswerSheet TForm1::AnswerSheet() const {
+    TAnswerSheet sheet;
     for (int number = 1; number <= kProblemCount; ++number) {
-        ComputeAnswerKey(Quiz, number);
+        const TRowControls& row = Rows.at(number - 1);
+        sheet.at(number - 1) = {TextOf(row.AnswerNum), TextOf(row.AnswerDen),
+                                TextOf(row.AnswerWhole)};
+    }
+    return sheet;
+}
+
+// The box that cannot be marked, with its text selected to be typed over.
+void TForm1::TakeToBox(const TBoxError& failure) {
+    TEdit* box = Row(failure.Exercise).Box(failure.Box);
+    box->SetFocus();
+    box->SelectAll();
+}
+
+void TForm1::ShowMarking(const TMarking& marking) {
+    Timer1->SetEnabled(false);
+    Answering = false;
+    for (int number = 1; number <= kProblemCount; ++number) {
         ShowKey(number);
+        ShowVerdict(number, marking.Verdicts.at(number - 1));
     }
-    Quiz.CorrectCount = 0;
-    for (int number = 1; number <= kProblemCount; ++number) {
-        const TRowControls& row = Row(number);
-        const TAnswerTexts texts{TextOf(row.AnswerNum), TextOf(row.AnswerDen),
-                                 TextOf(row.AnswerWhole)};
-        ShowVerdict(number, CheckAnswer(Quiz, number, texts));
-    }
-    ShowText(C, GradeFor(Quiz.CorrectCount));
-    // Hiding "Готово!" would hand the keyboard focus on to the covered
-    // "Старт!", where a stray Space would throw the marked test away.
-    if (Button2->hasFocus()) {
-        Row(1).AnswerNum->setFocus();
-    }
-    Button2->hide();
+    ShowText(C, *marking.Grade);
+    // The focus goes back to the first box, never by itself to "Старт!",
+    // which is again the keyboard's way to a new test.
+    Row(1).AnswerNum->SetFocus();
+    Button1->SetTabStop(true);
+    Button2->Hide();
 }
 
 void TForm1::ShowOperands(int number) {
@@ -365,11 +337,11 @@ void TForm1::ShowOperands(int number) {
     }
     // A screen reader says the exercise as a whole, on its number and with
     // each of its boxes.
-    const QString speech = QString::fromStdString(ExerciseSpeech(number, problem));
-    row.Number->setAccessibleName(speech);
-    for (QLineEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+    const std::string speech = ExerciseSpeech(number, problem);
+    row.Number->SetAccessibleName(speech);
+    for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
         if (box) {
-            box->setAccessibleDescription(speech);
+            box->SetAccessibleDescription(speech);
         }
     }
 }
@@ -382,24 +354,23 @@ void TForm1::ShowKey(int number) {
     if (row.KeyWhole) {
         ShowText(row.KeyWhole, IntText(key.Whole));
     }
-    row.Verdict->setAccessibleDescription(
-        QStringLiteral("Правильный ответ: %1").arg(QString::fromStdString(KeySpeech(number, key))));
+    row.Verdict->SetAccessibleDescription("Правильный ответ: " + KeySpeech(number, key));
 }
 
 void TForm1::ShowVerdict(int number, TVerdict verdict) {
-    QLabel* label = Row(number).Verdict;
+    TLabel* label = Row(number).Verdict;
     switch (verdict) {
     case vdCorrect:
-        ShowText(label, QStringLiteral("Верно!"));
-        SetFontColor(label, clGreen);
+        ShowText(label, "Верно!");
+        label->SetFontColor(clGreen);
         break;
     case vdNotFilled:
-        ShowText(label, QStringLiteral("Не верно!"));
-        SetFontColor(label, clRed);
+        ShowText(label, "Не верно!");
+        label->SetFontColor(clRed);
         break;
     case vdUnmarked: // a wrong answer gets no mark; its key stands beside it
-        ShowText(label, QString());
-        SetFontColor(label, clRed);
+        ShowText(label, "");
+        label->SetFontColor(clRed);
         break;
     }
 }
@@ -407,18 +378,18 @@ void TForm1::ShowVerdict(int number, TVerdict verdict) {
 // A new test starts with empty boxes, no keys, no marks and no grade.
 void TForm1::ClearResults() {
     for (const TRowControls& row : Rows) {
-        for (QLineEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+        for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
             if (box) {
-                box->clear();
+                box->SetText("");
             }
         }
-        for (QLabel* label : {row.KeyNum, row.KeyDen, row.KeyWhole, row.Verdict}) {
+        for (TLabel* label : {row.KeyNum, row.KeyDen, row.KeyWhole, row.Verdict}) {
             if (label) {
-                ShowText(label, QString());
+                ShowText(label, "");
             }
         }
-        SetFontColor(row.Verdict, clRed);
-        row.Verdict->setAccessibleDescription(QString());
+        row.Verdict->SetFontColor(clRed);
+        row.Verdict->SetAccessibleDescription("");
     }
-    ShowText(C, QString());
+    ShowText(C, "");
 }

@@ -2,13 +2,6 @@
 
 #include "Application.h"
 
-TControl::TControl(TWinControl* parent, std::string name)
-    : TComponent(std::move(name)), FParent(parent) {}
-
-void TControl::Attach(std::unique_ptr<THandle> handle) {
-    FHandle = std::move(handle);
-}
-
 void TControl::SetFontColor(TColor color) {
     TFont font = Font();
     font.Color = color;

@@ -217,7 +217,9 @@ public:
     template <typename T> T& Add(TWinControl& parent, std::string name) {
         return Own(std::make_unique<T>(parent, std::move(name)));
     }
-    TTimer& AddTimer(std::string name) { return Own(std::make_unique<TTimer>(*this, std::move(name))); }
+    TTimer& AddTimer(std::string name) {
+        return Own(std::make_unique<TTimer>(*this, std::move(name)));
+    }
 
     TComponent* FindComponent(const std::string& name) const;
     template <typename T> T* Find(const std::string& name) const {

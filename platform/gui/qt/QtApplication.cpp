@@ -1,33 +1,19 @@
-#include "Application.h"
+// The application object on Qt: the toolkit in Russian, its message loop and
+// the error box.
+
+#include "QtHandles.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
-#include <QWidget>
+
+#include <stdexcept>
 
 namespace {
 
-TExceptionReporter& Reporter() {
-    static TExceptionReporter reporter;
-    return reporter;
-}
-
-void ShowMessageBox(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Ошибка"), message);
-}
-
-// Our messages start in lower case so that a context can stand before them;
-// a message box starts with a capital.
-QString Sentence(const char* text) {
-    QString message = QString::fromUtf8(text);
-    if (!message.isEmpty()) {
-        message[0] = message[0].toUpper();
-    }
-    return message;
-}
-
-// The last safety net: an exception that got past a handler's guard.
+// The last safety net: an exception that got past a handler's guard. Qt's
+// own frames are built without exceptions, so handlers are guarded first.
 class TToolkit : public QApplication {
 public:
     using QApplication::QApplication;
@@ -36,43 +22,32 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            ::ShowException(error);
+            Report(error);
         } catch (...) {
-            ::ShowException(std::runtime_error("непредвиденная ошибка"));
+            Report(std::runtime_error("непредвиденная ошибка"));
         }
         return false;
+    }
+
+private:
+    static void Report(const std::exception& error) {
+        if (Application) {
+            Application->ShowException(error);
+        }
     }
 };
 
 } // namespace
 
-void SetExceptionReporter(TExceptionReporter reporter) {
-    Reporter() = std::move(reporter);
+TApplication::TApplication(int& argc, char** argv) : FHandle(std::make_unique<THandle>()) {
+    FHandle->Toolkit = std::make_unique<TToolkit>(argc, argv);
+    Application = this;
 }
 
-void ShowException(const std::exception& error) {
-    const QString message = Sentence(error.what());
-    if (Reporter()) {
-        Reporter()(message);
-    } else {
-        ShowMessageBox(message);
-    }
+TApplication::~TApplication() {
+    FForms.clear();
+    Application = nullptr;
 }
-
-void Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowException(error);
-    } catch (...) {
-        ShowException(std::runtime_error("непредвиденная ошибка"));
-    }
-}
-
-TApplication::TApplication(int& argc, char** argv)
-    : Toolkit(std::make_unique<TToolkit>(argc, argv)) {}
-
-TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     QApplication::setApplicationName(QStringLiteral("fraction-quiz"));
@@ -81,7 +56,7 @@ void TApplication::Initialize() {
     // of the error box.
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QLocale::setDefault(russian);
-    auto* translator = new QTranslator(Toolkit.get());
+    auto* translator = new QTranslator(FHandle->Toolkit.get());
     if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
@@ -89,8 +64,25 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
-    if (MainForm) {
-        MainForm->show();
+    if (TForm* form = MainForm()) {
+        form->Show();
     }
     QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The box stands over the main window, whether or not it is active; a
+// minimised window is brought back so that the pupil sees it.
+void TApplication::ShowErrorBox(const std::string& message) {
+    QWidget* window = MainForm() ? WidgetOf(*MainForm()) : nullptr;
+    if (window && window->isMinimized()) {
+        window->showNormal();
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                    QString::fromStdString(message), QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

@@ -1,0 +1,356 @@
+// The library's controls on Qt 6 Widgets: a label is a QLabel, a box a
+// QLineEdit, a button a QPushButton, a group box a QGroupBox with a plain
+// area for its controls, a form a top-level QWidget, a timer a QTimer.
+
+#include "QtHandles.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string FromQt(const QString& text) {
+    return text.toStdString();
+}
+
+QColor ToQt(TColor color) {
+    return QColor(color.Red, color.Green, color.Blue);
+}
+
+TColor FromQt(const QColor& color) {
+    return {static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
+            static_cast<uint8_t>(color.blue())};
+}
+
+QWidget* ClientOf(TWinControl& parent) {
+    return parent.Handle().Client;
+}
+
+template <typename T> T* As(const TControl& control) {
+    return static_cast<T*>(WidgetOf(control));
+}
+
+// A new control shows with its parent unless it is hidden.
+std::unique_ptr<TControl::THandle> Made(QWidget* widget, QWidget* client = nullptr) {
+    auto handle = std::make_unique<TControl::THandle>();
+    handle->Widget = widget;
+    handle->Client = client ? client : widget;
+    if (!widget->isWindow()) {
+        widget->show();
+    }
+    return handle;
+}
+
+// The widget's default: boxes and buttons take the focus by Tab and by click.
+Qt::FocusPolicy DefaultFocus(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPushButton*>(widget)
+               ? Qt::StrongFocus
+               : Qt::NoFocus;
+}
+
+} // namespace
+
+TControl* ControlOf(const TForm& form, const QWidget* widget) {
+    if (widget == WidgetOf(form)) {
+        return const_cast<TForm*>(&form);
+    }
+    for (const auto& component : form.Components()) {
+        auto* control = dynamic_cast<TControl*>(component.get());
+        if (control && WidgetOf(*control) == widget) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+TControl::TControl(TWinControl* parent, std::string name)
+    : TComponent(std::move(name)), FParent(parent) {}
+
+TControl::~TControl() = default;
+
+void TControl::Attach(std::unique_ptr<THandle> handle) {
+    FHandle = std::move(handle);
+}
+
+void TControl::SetBounds(const TRect& bounds) {
+    QWidget* widget = FHandle->Widget;
+    widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    if (FHandle->Client != widget) {
+        FHandle->Client->setGeometry(0, 0, bounds.Width, bounds.Height);
+    }
+}
+
+TRect TControl::Bounds() const {
+    const QRect geometry = FHandle->Widget->geometry();
+    return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+}
+
+void TControl::SetVisible(bool visible) {
+    FHandle->Widget->setVisible(visible);
+}
+
+bool TControl::Visible() const {
+    return !FHandle->Widget->isHidden();
+}
+
+bool TControl::Showing() const {
+    return FHandle->Widget->isVisible();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    FHandle->Widget->setEnabled(enabled);
+}
+
+bool TControl::Enabled() const {
+    return FHandle->Widget->isEnabled();
+}
+
+void TControl::SetFont(const TFont& font) {
+    QFont qfont;
+    QStringList families;
+    for (const std::string& family : font.Families) {
+        families << ToQt(family);
+    }
+    qfont.setFamilies(families);
+    qfont.setPixelSize(font.Pixels);
+    qfont.setBold(font.Style.Bold);
+    qfont.setItalic(font.Style.Italic);
+    qfont.setUnderline(font.Style.Underline);
+    qfont.setStrikeOut(false);
+    QWidget* widget = FHandle->Widget;
+    widget->setFont(qfont);
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, ToQt(font.Color));
+    }
+    widget->setPalette(palette);
+}
+
+TFont TControl::Font() const {
+    const QWidget* widget = FHandle->Widget;
+    const QFont qfont = widget->font();
+    TFont font;
+    for (const QString& family : qfont.families()) {
+        font.Families.push_back(FromQt(family));
+    }
+    font.Pixels = qfont.pixelSize();
+    font.Style = {qfont.bold(), qfont.italic(), qfont.underline()};
+    font.Color = FromQt(widget->palette().color(QPalette::WindowText));
+    return font;
+}
+
+void TControl::SetColor(TColor color) {
+    QWidget* widget = FHandle->Widget;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQt(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void TControl::SetTabStop(bool tabStop) {
+    QWidget* widget = FHandle->Widget;
+    widget->setFocusPolicy(tabStop ? DefaultFocus(widget) : Qt::NoFocus);
+}
+
+bool TControl::TabStop() const {
+    return (FHandle->Widget->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+void TControl::SetFocus() {
+    FHandle->Widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const {
+    return FHandle->Widget->hasFocus();
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    FHandle->Widget->setAccessibleName(ToQt(name));
+}
+
+std::string TControl::AccessibleName() const {
+    return FromQt(FHandle->Widget->accessibleName());
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    FHandle->Widget->setAccessibleDescription(ToQt(description));
+}
+
+std::string TControl::AccessibleDescription() const {
+    return FromQt(FHandle->Widget->accessibleDescription());
+}
+
+TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
+    auto* label = new QLabel(ClientOf(parent));
+    label->setObjectName(ToQt(Name()));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Attach(Made(label));
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    As<QLabel>(*this)->setText(ToQt(caption));
+    Fit();
+}
+
+std::string TLabel::Caption() const {
+    return FromQt(As<QLabel>(*this)->text());
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    As<QLabel>(*this)->setWordWrap(wordWrap);
+}
+
+bool TLabel::WordWrap() const {
+    return As<QLabel>(*this)->wordWrap();
+}
+
+TSize TLabel::TextExtent() const {
+    const QSize size = As<QLabel>(*this)->sizeHint();
+    return {size.width(), size.height()};
+}
+
+TSize TLabel::TextExtent(int wrapWidth) const {
+    return {wrapWidth, As<QLabel>(*this)->heightForWidth(wrapWidth)};
+}
+
+TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
+    auto* box = new QLineEdit(ClientOf(parent));
+    box->setObjectName(ToQt(Name()));
+    Attach(Made(box));
+}
+
+void TEdit::SetText(const std::string& text) {
+    As<QLineEdit>(*this)->setText(ToQt(text));
+}
+
+std::string TEdit::Text() const {
+    return FromQt(As<QLineEdit>(*this)->text());
+}
+
+void TEdit::SelectAll() {
+    As<QLineEdit>(*this)->selectAll();
+}
+
+std::string TEdit::SelText() const {
+    return FromQt(As<QLineEdit>(*this)->selectedText());
+}
+
+TButton::TButton(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
+    auto* button = new QPushButton(ClientOf(parent));
+    button->setObjectName(ToQt(Name()));
+    // Enter and the keypad's Enter press the focused button, as Space does.
+    button->setAutoDefault(true);
+    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+    Attach(Made(button));
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    As<QPushButton>(*this)->setText(ToQt(caption));
+}
+
+std::string TButton::Caption() const {
+    return FromQt(As<QPushButton>(*this)->text());
+}
+
+TGroupBox::TGroupBox(TWinControl& parent, std::string name)
+    : TWinControl(&parent, std::move(name)) {
+    auto* box = new QGroupBox(ClientOf(parent));
+    box->setObjectName(ToQt(Name()));
+    // The controls stand on a plain area of the group box's size: a screen
+    // reader would otherwise give every empty label the group box's title.
+    auto* area = new QWidget(box);
+    area->show();
+    Attach(Made(box, area));
+}
+
+void TGroupBox::SetCaption(const std::string& caption) {
+    As<QGroupBox>(*this)->setTitle(ToQt(caption));
+}
+
+std::string TGroupBox::Caption() const {
+    return FromQt(As<QGroupBox>(*this)->title());
+}
+
+TTimer::TTimer(TForm&, std::string name)
+    : TComponent(std::move(name)), FHandle(std::make_unique<THandle>()) {
+    QObject::connect(&FHandle->Timer, &QTimer::timeout, [this] { Fire(); });
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(int milliseconds) {
+    FHandle->Timer.setInterval(milliseconds);
+}
+
+int TTimer::Interval() const {
+    return FHandle->Timer.interval();
+}
+
+// Enabling a running timer leaves it running; disabling and enabling it
+// starts its interval afresh.
+void TTimer::SetEnabled(bool enabled) {
+    if (!enabled) {
+        FHandle->Timer.stop();
+    } else if (!FHandle->Timer.isActive()) {
+        FHandle->Timer.start();
+    }
+}
+
+bool TTimer::Enabled() const {
+    return FHandle->Timer.isActive();
+}
+
+TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
+    auto* window = new QWidget();
+    window->setObjectName(ToQt(Name()));
+    Attach(Made(window));
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    WidgetOf(*this)->setWindowTitle(ToQt(caption));
+}
+
+std::string TForm::Caption() const {
+    return FromQt(WidgetOf(*this)->windowTitle());
+}
+
+void TForm::SetPosition(int left, int top) {
+    WidgetOf(*this)->move(left, top);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    WidgetOf(*this)->setFixedSize(width, height);
+}
+
+void TForm::SetProgramIcon() {
+    WidgetOf(*this)->setWindowIcon(QIcon(QStringLiteral(":/fraction-quiz.xpm")));
+}
+
+void TForm::Show() {
+    WidgetOf(*this)->show();
+}
+
+void TForm::Close() {
+    WidgetOf(*this)->close();
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+    FTabOrder = order;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(WidgetOf(*order[i - 1]), WidgetOf(*order[i]));
+    }
+}
+
+TControl* TForm::FocusedControl() const {
+    return ControlOf(*this, QApplication::focusWidget());
+}
