@@ -63,6 +63,9 @@ TEST(StrToInt, MessagesNameTheTextInPlainRussian) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"12а", "«12а» — не целое число"},
         {"2147483648", "«2147483648» — слишком длинное число"},
+        {"-99999999999", "«-99999999999» — слишком длинное число"},
+        {"99999999999x", "«99999999999x» — не целое число"}, // no number at all, however long
+        {"99999999999 ", "«99999999999 » — не целое число"},
         {"", "пустая строка — не целое число"},
         {"ааааааааааааааааааааааааааааа", "«аааааааааааааааааааааааа…» — не целое число"},
     };
@@ -72,6 +75,38 @@ TEST(StrToInt, MessagesNameTheTextInPlainRussian) {
             ADD_FAILURE() << text << " converted";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+TEST(StrToIntWithin, RefusesWhatLiesBeyondTheBound) {
+    struct Case {
+        std::string Text;
+        int32_t Bound;
+        std::optional<int32_t> Value; // empty: refused with this message
+        std::string Message;
+    };
+    const std::vector<Case> cases = {
+        {"16777216", 16777216, 16777216, ""},
+        {"-16777216", 16777216, -16777216, ""},
+        {"+0016777216", 16777216, 16777216, ""},
+        {"0", 0, 0, ""},
+        {"16777217", 16777216, std::nullopt, "«16777217» — слишком большое число"},
+        {"-16777217", 16777216, std::nullopt, "«-16777217» — слишком большое число"},
+        {"1", 0, std::nullopt, "«1» — слишком большое число"},
+        {"-2147483648", 2147483647, std::nullopt, "«-2147483648» — слишком большое число"},
+        {"2147483647", 2147483647, 2147483647, ""},
+        {"12а", 16777216, std::nullopt, "«12а» — не целое число"},
+        {"99999999999", 16777216, std::nullopt, "«99999999999» — слишком длинное число"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("«" + c.Text + "» within " + std::to_string(c.Bound));
+        try {
+            const int32_t value = StrToIntWithin(c.Text, c.Bound);
+            EXPECT_EQ(std::optional<int32_t>(value), c.Value);
+        } catch (const EConvertError& error) {
+            EXPECT_FALSE(c.Value.has_value()) << error.what();
+            EXPECT_EQ(error.what(), c.Message);
         }
     }
 }
