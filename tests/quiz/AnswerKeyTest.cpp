@@ -3,11 +3,10 @@
 #include "Generator.h"
 #include "Random.h"
 #include "Support.h"
+#include "Templates.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 
 namespace {
 
@@ -57,119 +56,6 @@ TEST(ComputeAnswerKey, ANeverGeneratedTestFailsAtItsFirstDivision) {
     TQuiz quiz;
     EXPECT_THROW(ComputeAnswerKey(quiz, 1), EInvalidOp);
 }
-
-// What a template makes of its letters, worked out exactly, independently of
-// the generator and the key procedures.
-struct Expectation {
-    std::string Exercise;
-    Rational Value;
-    int64_t KeyWhole;
-    // The key's fraction exactly as shown where the procedure does not reduce;
-    // empty where the key must be in lowest terms.
-    std::optional<std::pair<int64_t, int64_t>> UnreducedFraction;
-};
-
-std::string F(int64_t num, int64_t den) {
-    return std::to_string(num) + "/" + std::to_string(den);
-}
-std::string N(int64_t n) {
-    return std::to_string(n);
-}
-
-struct Template {
-    int Number;
-    std::vector<int> DrawIndices; // which of the eleven draws the exercise takes
-    std::vector<std::pair<int32_t, int32_t>>
-        Ranges; // letter = draw + first, per draw: {count, first}
-    std::function<Expectation(const std::vector<int64_t>&)> Expect;
-};
-
-const std::vector<Template> kTemplates = {
-    {1,
-     {0},
-     {{10, 2}},
-     [](auto l) {
-         const int64_t a = l[0];
-         return Expectation{
-             F(1, a) + " + " + F(1, a + 1), Rational(1, a) + Rational(1, a + 1), 0, {}};
-     }},
-    {2,
-     {1},
-     {{10, 2}},
-     [](auto l) {
-         const int64_t b = l[0];
-         return Expectation{
-             F(1, b) + " + " + F(1, 2 * b), Rational(1, b) + Rational(1, 2 * b), 0, {}};
-     }},
-    {3,
-     {2},
-     {{10, 2}},
-     [](auto l) {
-         const int64_t c = l[0];
-         return Expectation{
-             F(1, c) + " - " + F(1, c + 1), Rational(1, c) - Rational(1, c + 1), 0, {}};
-     }},
-    {4,
-     {3},
-     {{10, 2}},
-     [](auto l) {
-         const int64_t e = l[0];
-         return Expectation{
-             F(1, e) + " - " + F(1, 3 * e), Rational(1, e) - Rational(1, 3 * e), 0, {}};
-     }},
-    {5,
-     {4},
-     {{8, 2}},
-     [](auto l) {
-         const int64_t v = l[0];
-         return Expectation{"1 " + F(1, v) + " + 2", Rational(3) + Rational(1, v), 3,
-                            std::pair<int64_t, int64_t>{1, v}};
-     }},
-    {6,
-     {5},
-     {{9, 2}},
-     [](auto l) {
-         const int64_t m = l[0];
-         return Expectation{
-             N(m) + " - " + F(m, m + 1), Rational(m) - Rational(m, m + 1), m - 1, {}};
-     }},
-    {7,
-     {6, 7},
-     {{7, 4}, {7, 3}},
-     [](auto l) {
-         const int64_t w = l[0], d = l[1];
-         return Expectation{
-             N(w) + " - 2 " + F(1, d), Rational(w) - Rational(2) - Rational(1, d), w - 3, {}};
-     }},
-    {8,
-     {8},
-     {{8, 2}},
-     [](auto l) {
-         const int64_t y = l[0];
-         return Expectation{"2 " + F(1, y) + " - 1 " + F(1, y + 1),
-                            Rational(2) + Rational(1, y) - Rational(1) - Rational(1, y + 1), 1,
-                            std::pair<int64_t, int64_t>{1, y * (y + 1)}};
-     }},
-    {9,
-     {9},
-     {{8, 2}},
-     [](auto l) {
-         const int64_t t = l[0];
-         return Expectation{F(t, 2 * t + 1) + " + " + F(2 * t, 2 * t + 1),
-                            Rational(t, 2 * t + 1) + Rational(2 * t, 2 * t + 1), 1,
-                            std::pair<int64_t, int64_t>{t - 1, 2 * t + 1}};
-     }},
-    {10,
-     {10},
-     {{8, 3}},
-     [](auto l) {
-         const int64_t d = l[0];
-         return Expectation{"2 " + F(1, d) + " - " + F(2 * d, 2 * d + 1),
-                            Rational(2) + Rational(1, d) - Rational(2 * d, 2 * d + 1),
-                            1,
-                            {}};
-     }},
-};
 
 // Every combination of draws the template can get.
 std::vector<std::vector<int32_t>> AllDraws(const Template& t) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// What the text of an answer box is, worked out character by character with
+// 64 bits, independently of the runtime's conversion.
+struct TTextReading {
+    bool Integer = false;         // an optional sign and decimal digits, nothing else
+    std::optional<int64_t> Value; // its value, when the integer fits 32 bits
+};
+
+inline TTextReading ReadText(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return {};
+    }
+    int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return {};
+        }
+        value = value * 10 + (c - '0');
+        if (value > int64_t{1} << 32) {
+            value = int64_t{1} << 32; // beyond 32 bits either way
+        }
+    }
+    value = negative ? -value : value;
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return {true, std::nullopt};
+    }
+    return {true, value};
+}
+
+inline bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
