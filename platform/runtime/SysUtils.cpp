@@ -15,6 +15,9 @@ constexpr std::size_t kLongestNumberText = 5000;
 // Significant digits of a value that is not whole.
 constexpr int kGeneralPrecision = 15;
 
+// Why a number is refused that is beyond 32 bits or beyond a bound.
+constexpr std::string_view kTooLarge = " — слишком большое число";
+
 // The pupil's text as quoted in a message: at most this many characters.
 constexpr std::size_t kQuotedCharacters = 24;
 
@@ -85,7 +88,7 @@ int32_t StrToInt(std::string_view text) {
         throw EConvertError(Quoted(text) + " — не целое число");
     }
     if (error == std::errc::result_out_of_range) {
-        throw EConvertError(Quoted(text) + " — слишком длинное число");
+        throw EConvertError(Quoted(text) + std::string(kTooLarge));
     }
     return value;
 }
@@ -93,7 +96,7 @@ int32_t StrToInt(std::string_view text) {
 int32_t StrToIntWithin(std::string_view text, int32_t bound) {
     const int32_t value = StrToInt(text);
     if (value > bound || value < -static_cast<int64_t>(bound)) {
-        throw EConvertError(Quoted(text) + " — слишком большое число");
+        throw EConvertError(Quoted(text) + std::string(kTooLarge));
     }
     return value;
 }

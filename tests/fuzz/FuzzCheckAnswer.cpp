@@ -113,10 +113,9 @@ Outcome Expected(int number, const TAnswerTexts& texts) {
         const std::string start = exercise + box.Name + ": ";
         if (!reading.Integer) {
             fail(start, " — не целое число");
-        } else if (!reading.Value) {
-            fail(start, " — слишком длинное число");
-        } else if (box.Kind != TAnswerBox::Whole &&
-                   (*reading.Value > kLargestTerm || *reading.Value < -kLargestTerm)) {
+        } else if (!reading.Value ||
+                   (box.Kind != TAnswerBox::Whole &&
+                    (*reading.Value > kLargestTerm || *reading.Value < -kLargestTerm))) {
             fail(start, " — слишком большое число");
         } else if (box.Kind == TAnswerBox::Den && *reading.Value == 0) {
             fail(exercise + "знаменатель ответа равен нулю: ",

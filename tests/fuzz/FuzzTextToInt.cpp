@@ -2,7 +2,7 @@
 // optional sign and decimal digits that fit 32 bits, and raises the
 // conversion error on everything else, saying why: a text with anything but
 // digits after its sign is no integer, however many digits come first; an
-// integer beyond 32 bits is too long. The filled test never fails.
+// integer beyond 32 bits is too large. The filled test never fails.
 
 #include "Reference.h"
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(!expected.Value.has_value(), "a 32-bit integer was refused");
         // what() ends at a 0 byte that the quoted text may hold.
         const bool whole = text.find('\0') == std::string_view::npos;
-        Require(!whole || EndsWith(error.what(), expected.Integer ? " — слишком длинное число"
+        Require(!whole || EndsWith(error.what(), expected.Integer ? " — слишком большое число"
                                                                   : " — не целое число"),
                 "a refused text was given the wrong reason");
     }

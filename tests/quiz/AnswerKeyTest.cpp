@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using Keys = std::array<std::string, kProblemCount>;

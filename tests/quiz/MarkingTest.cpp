@@ -104,7 +104,7 @@ const std::vector<SheetCase> kBadSheets = {
      {{7, B::Whole, "99999999999"}},
      7,
      B::Whole,
-     "Пример 7, целая часть ответа: «99999999999» — слишком длинное число",
+     "Пример 7, целая часть ответа: «99999999999» — слишком большое число",
      "++++++u+++"},
     {"digits and then a letter",
      {{7, B::Whole, "99999999999x"}},
@@ -286,7 +286,7 @@ TEST(MarkTest, NumeratorsAndDenominatorsUpTo2To24AreTakenAsTheyCome) {
         {1,
          {"2147483648", "1", ""},
          {},
-         "Пример 1, числитель ответа: «2147483648» — слишком длинное число"},
+         "Пример 1, числитель ответа: «2147483648» — слишком большое число"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("exercise " + std::to_string(c.Exercise) + ": «" + c.Texts.Whole + "» «" +
