@@ -1,0 +1,636 @@
+// The real window, driven through our GUI class library by clicks, typing
+// and keys: the flow of a test from the introduction to the grade.
+
+#include "FormDriver.h"
+
+#include <chrono>
+
+namespace {
+
+// A correct answer to each exercise of the all-zero test (keys 5/6; 3/4; 1/6;
+// 1/3; 3 1/2; 1 1/3; 1 2/3; 1 1/6; 1 1/5; 1 10/21), reduced or not, with
+// both signs negative or not.
+const TAnswer kCorrect[kProblemCount] = {
+    {"", "10", "12"},  {"", "-3", "-4"}, {"", "1", "6"},  {"", "2", "6"},   {"3", "2", "4"},
+    {"1", "-1", "-3"}, {"1", "2", "3"},  {"1", "1", "6"}, {"1", "2", "10"}, {"1", "10", "21"},
+};
+
+const char* const kKeys[kProblemCount] = {"5/6",   "3/4",   "1/6",   "1/3",   "3 1/2",
+                                          "1 1/3", "1 2/3", "1 1/6", "1 1/5", "1 10/21"};
+
+const std::string kGrade5 = "Отлично! Твоя оценка - 5";
+const std::string kGrade2 = "Неудовлетворительно. Твоя оценка - 2";
+
+// The keyboard order of the 26 answer boxes.
+const std::vector<std::string> kBoxOrder = {
+    "V10", "V11", "V31", "V61",  "V30",  "V20", "V21", "V60", "V41", "V40", "V51", "V50", "V71",
+    "V70", "V81", "V80", "V101", "V100", "V91", "V90", "E5",  "E6",  "E7",  "E8",  "E9",  "E10"};
+
+void AnswerAllCorrectly(const FormDriver& window) {
+    for (int number = 1; number <= kProblemCount; ++number) {
+        window.Answer(number, kCorrect[number - 1]);
+    }
+}
+
+// Presses Tab `count` times and gives the names the focus went through.
+std::vector<std::string> Walk(const FormDriver& window, TKey key, std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        Testing::Press(key);
+        names.push_back(window.Focused());
+    }
+    return names;
+}
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+bool MarkedByTheTimer(const FormDriver& window) {
+    return Testing::WaitUntil([&] { return !window.Form->Button2->Visible(); });
+}
+
+} // namespace
+
+TEST(Window, WaitsWithTheIntroduction) {
+    FormDriver window;
+    const TForm1& form = *window.Form;
+    EXPECT_EQ(form.Caption(), " Тест \"Сложение и вычитание дробей с разными знаменателями\" ");
+    EXPECT_TRUE(form.Label1->Showing());
+    EXPECT_EQ(form.Label1->Caption().rfind("      Вам предстоит решить 10 примеров", 0), 0u);
+    EXPECT_EQ(form.Button1->Caption(), "Старт!");
+    EXPECT_TRUE(form.Button1->Showing());
+    EXPECT_FALSE(form.GroupBox1->Visible());
+    EXPECT_FALSE(form.Button2->Visible());
+    EXPECT_FALSE(form.C->Visible());
+    EXPECT_FALSE(form.Timer1->Enabled());
+    EXPECT_FALSE(window.Label("L52").Visible());
+    EXPECT_FALSE(window.Label("L53").Visible());
+    EXPECT_EQ(window.Text("L10"), "");
+    EXPECT_EQ(window.Box("V101").Text(), "");
+}
+
+struct OperandsCase {
+    const char* Name;
+    std::vector<int32_t> Script;
+    std::vector<std::string> Exercises;
+};
+
+class Operands : public testing::TestWithParam<OperandsCase> {};
+
+TEST_P(Operands, AreShownInTheirLabels) {
+    FormDriver window(GetParam().Script);
+    window.Start();
+    EXPECT_TRUE(window.Form->GroupBox1->Showing());
+    EXPECT_TRUE(window.Form->Button2->Showing());
+    for (int number = 1; number <= kProblemCount; ++number) {
+        EXPECT_EQ(window.Exercise(number), GetParam().Exercises[number - 1]) << number;
+    }
+    for (const char* never : {"H60", "H90", "H91", "H11"}) {
+        EXPECT_EQ(window.Text(never), "") << never;
+    }
+    EXPECT_EQ(window.Text("H50"), "1");
+    EXPECT_EQ(window.Text("H51"), "2");
+    EXPECT_FALSE(window.Label("L52").Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, Operands,
+    testing::Values(OperandsCase{"AllDrawsZero",
+                                 {},
+                                 {"1/2 + 1/3", "1/2 + 1/4", "1/2 - 1/3", "1/2 - 1/6", "1 1/2 + 2",
+                                  "2 - 2/3", "4 - 2 1/3", "2 1/2 - 1 1/3", "2/5 + 4/5",
+                                  "2 1/3 - 6/7"}},
+                    OperandsCase{"AllDrawsLargest",
+                                 {9, 9, 9, 9, 7, 8, 6, 6, 7, 7, 7},
+                                 {"1/11 + 1/12", "1/11 + 1/22", "1/11 - 1/12", "1/11 - 1/33",
+                                  "1 1/9 + 2", "10 - 10/11", "10 - 2 1/9", "2 1/9 - 1 1/10",
+                                  "9/19 + 18/19", "2 1/10 - 20/21"}}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(Window, DoneAtOnceMarksEverythingNotFilled) {
+    FormDriver window;
+    window.Start();
+    window.Done();
+    for (int number = 1; number <= kProblemCount; ++number) {
+        EXPECT_EQ(window.Verdict(number), "Не верно!") << number;
+        EXPECT_EQ(window.VerdictColor(number), clRed) << number;
+    }
+    EXPECT_EQ(window.Form->C->Caption(), kGrade2);
+    EXPECT_TRUE(window.Form->C->Showing());
+    EXPECT_FALSE(window.Form->Button2->Visible());
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+    EXPECT_TRUE(window.Reports.empty());
+}
+
+TEST(Window, ShowsTheKeys) {
+    FormDriver window;
+    window.Start();
+    window.Done();
+    for (int number = 1; number <= kProblemCount; ++number) {
+        EXPECT_EQ(window.Key(number), kKeys[number - 1]) << number;
+    }
+}
+
+struct GradeCase {
+    int Correct;
+    std::string Grade;
+};
+
+class Grades : public testing::TestWithParam<GradeCase> {};
+
+TEST_P(Grades, CountTheCorrectAnswers) {
+    FormDriver window;
+    window.Start();
+    for (int number = 1; number <= kProblemCount; ++number) {
+        window.Answer(number, number <= GetParam().Correct ? kCorrect[number - 1]
+                                                           : TAnswer{"5", "1", "1000"});
+    }
+    window.Done();
+    for (int number = 1; number <= kProblemCount; ++number) {
+        if (number <= GetParam().Correct) {
+            EXPECT_EQ(window.Verdict(number), "Верно!") << number;
+            EXPECT_EQ(window.VerdictColor(number), clGreen) << number;
+        } else {
+            EXPECT_EQ(window.Verdict(number), "") << number << ": a wrong answer gets no mark";
+        }
+    }
+    EXPECT_EQ(window.Form->C->Caption(), GetParam().Grade);
+    EXPECT_TRUE(window.Reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Grades,
+                         testing::Values(GradeCase{10, kGrade5},
+                                         GradeCase{9, "Хорошо. Твоя оценка - 4"},
+                                         GradeCase{8, "Удовлитворительно. Твоя оценка - 3"},
+                                         GradeCase{7, kGrade2}),
+                         [](const auto& info) { return std::to_string(info.param.Correct); });
+
+TEST(Window, AWrongAnswerShowsItsKeyAndNoMark) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, {"", "5", "7"});
+    window.Done();
+    EXPECT_EQ(window.Verdict(1), "");
+    EXPECT_EQ(window.Key(1), "5/6");
+    EXPECT_EQ(window.Box("V10").Text(), "5");
+    EXPECT_EQ(window.Box("V11").Text(), "7");
+}
+
+// A box text that cannot be marked, and what the error box says of it.
+struct BadTextCase {
+    const char* Name;
+    int Number;
+    TAnswerBox Box;
+    std::string Text;
+    std::string Message;
+};
+
+class BadText : public testing::TestWithParam<BadTextCase> {};
+
+// The answers are checked whole before anything is shown: one bad text
+// gives nothing away, and the pupil is taken to it.
+TEST_P(BadText, ChangesNothingAndTakesThePupilToIt) {
+    const BadTextCase& bad = GetParam();
+    FormDriver window;
+    window.Start();
+    AnswerAllCorrectly(window);
+    TEdit& box = window.Box(bad.Number, bad.Box);
+    const std::string correctText = box.Text();
+    window.Type(box, bad.Text);
+    window.Done();
+
+    EXPECT_EQ(window.Reports, std::vector<std::string>{bad.Message});
+    EXPECT_TRUE(window.NothingMarked());
+    EXPECT_TRUE(window.Form->Timer1->Enabled());
+    EXPECT_TRUE(window.Form->Button2->Showing());
+    EXPECT_TRUE(box.Focused());
+    EXPECT_EQ(window.Focused(), BoxControlName(bad.Number, bad.Box));
+    EXPECT_EQ(box.SelText(), bad.Text);
+    EXPECT_EQ(box.Text(), bad.Text);
+    EXPECT_EQ(window.Box("V10").Text(), "10");
+
+    // The pupil types over the selected text and presses "Готово!" again.
+    Testing::Type(correctText);
+    EXPECT_EQ(box.Text(), correctText);
+    window.Done();
+    EXPECT_EQ(window.Reports.size(), 1u);
+    EXPECT_EQ(window.Form->C->Caption(), kGrade5);
+    EXPECT_FALSE(window.Form->Button2->Visible());
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, BadText,
+    testing::Values(
+        BadTextCase{"CyrillicLetter", 3, TAnswerBox::Num, "12а",
+                    "Пример 3, числитель ответа: «12а» — не целое число"},
+        BadTextCase{"ZeroDenominator", 3, TAnswerBox::Den, "00",
+                    "Пример 3, знаменатель ответа равен нулю: деление на ноль"},
+        BadTextCase{"Beyond32Bits", 7, TAnswerBox::Whole, "99999999999",
+                    "Пример 7, целая часть ответа: «99999999999» — слишком длинное число"},
+        BadTextCase{"LongWithTrailingText", 7, TAnswerBox::Whole, "99999999999x",
+                    "Пример 7, целая часть ответа: «99999999999x» — не целое число"},
+        BadTextCase{"NumeratorTooLarge", 10, TAnswerBox::Num, "16777217",
+                    "Пример 10, числитель ответа: «16777217» — слишком большое число"},
+        BadTextCase{"DenominatorTooLarge", 1, TAnswerBox::Den, "-16777217",
+                    "Пример 1, знаменатель ответа: «-16777217» — слишком большое число"},
+        BadTextCase{"LastBox", 10, TAnswerBox::Whole, "1.0",
+                    "Пример 10, целая часть ответа: «1.0» — не целое число"}),
+    [](const auto& info) { return info.param.Name; });
+
+// Several bad texts: the first in the order of marking is named, exercise by
+// exercise, then numerator, denominator, whole part.
+TEST(Window, TheFirstOfSeveralBadTextsIsNamed) {
+    FormDriver window;
+    window.Start();
+    AnswerAllCorrectly(window);
+    window.Type("V91", "x");
+    window.Type("E6", "y");
+    window.Type("V61", "z");
+    window.Done();
+    ASSERT_EQ(window.Reports.size(), 1u);
+    EXPECT_EQ(window.Reports[0], "Пример 6, знаменатель ответа: «z» — не целое число");
+    EXPECT_EQ(window.Focused(), "V61");
+    EXPECT_TRUE(window.NothingMarked());
+
+    window.Type("V61", "3");
+    window.Done();
+    ASSERT_EQ(window.Reports.size(), 2u);
+    EXPECT_EQ(window.Reports[1], "Пример 6, целая часть ответа: «y» — не целое число");
+    EXPECT_EQ(window.Focused(), "E6");
+}
+
+// Numbers up to 2^24 are exact in the answers' single precision and are
+// taken as they come, negative ones too; 16777217/33554432 would round to
+// 1/2 and is refused.
+TEST(Window, LargeNumbersUpToTheExactBoundAreMarked) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, {"", "13981010", "16777212"});   // 5/6 times 2796202
+    window.Answer(2, {"", "-12582909", "-16777212"}); // 3/4
+    window.Answer(3, {"", "16777216", "16777215"});   // wrong
+    window.Answer(5, {"3", "16777217", "33554432"});  // would round to 1/2
+    window.Done();
+    ASSERT_EQ(window.Reports.size(), 1u);
+    EXPECT_EQ(window.Reports[0], "Пример 5, числитель ответа: «16777217» — слишком большое число");
+    EXPECT_EQ(window.Focused(), "V50");
+    EXPECT_TRUE(window.NothingMarked());
+
+    window.Answer(5, {"3", "8388608", "16777216"});
+    window.Done();
+    EXPECT_TRUE(window.Reports.size() == 1u);
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Verdict(2), "Верно!");
+    EXPECT_EQ(window.Verdict(3), "");
+    EXPECT_EQ(window.Verdict(5), "Верно!");
+}
+
+// The marking reads the boxes when "Готово!" is pressed: what a refused
+// press saw counts for nothing.
+TEST(Window, AMarkingShowsTheAnswersOfItsPress) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    window.Answer(2, kCorrect[1]);
+    window.Answer(5, {"3", "x", "2"});
+    window.Done();
+    EXPECT_EQ(window.Reports.size(), 1u);
+    EXPECT_TRUE(window.NothingMarked());
+
+    window.Type("V10", "");
+    window.Type("V11", "");
+    window.Type("V20", "1"); // now wrong
+    window.Type("V50", "1");
+    window.Done();
+    EXPECT_EQ(window.Reports.size(), 1u);
+    EXPECT_EQ(window.Verdict(1), "Не верно!");
+    EXPECT_EQ(window.VerdictColor(1), clRed);
+    EXPECT_EQ(window.Verdict(2), "");
+    EXPECT_EQ(window.Verdict(5), "Верно!");
+}
+
+TEST(Timer, RunsTenMinutesFromEveryStart) {
+    FormDriver window;
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+    window.Start();
+    EXPECT_TRUE(window.Form->Timer1->Enabled());
+    EXPECT_EQ(window.Form->Timer1->Interval(), 600000);
+    window.Done();
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+    // A new test, from the keyboard on the covered "Старт!".
+    window.Form->Button1->SetFocus();
+    Testing::Press(TKey::Space);
+    EXPECT_TRUE(window.Form->Timer1->Enabled());
+    EXPECT_EQ(window.Form->Timer1->Interval(), 600000);
+}
+
+// Each test has its whole time from its own start: a shortened timer
+// marks a test no sooner than its interval after "Старт!".
+TEST(Timer, EveryTestHasItsWholeTime) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kInterval = 300;
+    // A timer may fire a little early: Qt's coarse timers by up to 5 %.
+    constexpr auto kAtLeast = std::chrono::milliseconds(kInterval * 9 / 10);
+    FormDriver window;
+    window.Form->Timer1->SetInterval(kInterval);
+    for (int test = 1; test <= 2; ++test) {
+        const auto started = Clock::now();
+        if (test == 1) {
+            window.Start();
+        } else {
+            window.Form->Button1->SetFocus();
+            Testing::Press(TKey::Space);
+        }
+        ASSERT_TRUE(window.Form->Button2->Visible()) << test;
+        ASSERT_TRUE(MarkedByTheTimer(window)) << test;
+        EXPECT_GE(Clock::now() - started, kAtLeast) << test;
+        EXPECT_EQ(window.Form->C->Caption(), kGrade2) << test;
+    }
+    EXPECT_TRUE(window.Reports.empty());
+}
+
+TEST(Timer, TheTimeOutMarksTheTest) {
+    FormDriver window;
+    window.Form->Timer1->SetInterval(50);
+    RunFor(150); // nothing fires before "Старт!"
+    EXPECT_TRUE(window.Reports.empty());
+    EXPECT_EQ(window.Verdict(1), "");
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    ASSERT_TRUE(MarkedByTheTimer(window));
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Verdict(2), "Не верно!");
+    EXPECT_EQ(window.Form->C->Caption(), kGrade2);
+    RunFor(150); // and nothing fires again
+    EXPECT_TRUE(window.Reports.empty());
+    EXPECT_TRUE(window.Box("V10").Enabled());
+    EXPECT_EQ(window.Focused(), "V10");
+}
+
+// At the end of the ten minutes the test is over, whatever the boxes hold:
+// a text that cannot be marked is a wrong answer, and no error box shows.
+TEST(Timer, TheTimeOutMarksBadTextsWrong) {
+    FormDriver window;
+    window.Form->Timer1->SetInterval(50);
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    window.Answer(2, {"", "3x", "4"});
+    window.Answer(3, {"", "1", "00"});
+    window.Answer(4, {"", "99999999999", "3"});
+    window.Answer(5, {"3", "16777217", "33554432"});
+    window.Answer(6, {"1а", "1", "3"});
+    window.Answer(7, kCorrect[6]);
+    ASSERT_TRUE(MarkedByTheTimer(window));
+    EXPECT_TRUE(window.Reports.empty());
+    for (const int number : {1, 7}) {
+        EXPECT_EQ(window.Verdict(number), "Верно!") << number;
+    }
+    for (const int number : {2, 3, 4, 5, 6}) {
+        EXPECT_EQ(window.Verdict(number), "") << number << ": a wrong answer gets no mark";
+        EXPECT_EQ(window.Key(number), kKeys[number - 1]) << number;
+    }
+    for (const int number : {8, 9, 10}) {
+        EXPECT_EQ(window.Verdict(number), "Не верно!") << number;
+    }
+    EXPECT_EQ(window.Form->C->Caption(), kGrade2);
+    EXPECT_FALSE(window.Form->Button2->Visible());
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+    EXPECT_EQ(window.Box("V20").Text(), "3x");
+    EXPECT_EQ(window.Focused(), "V10");
+}
+
+// After a marking the focus is on the first box, never by itself on the
+// covered "Старт!", whether "Готово!" was clicked, pressed from the
+// keyboard, or the time ran out.
+struct MarkingCase {
+    const char* Name;
+    void (*Mark)(const FormDriver&);
+};
+
+class FocusAfterMarking : public testing::TestWithParam<MarkingCase> {};
+
+TEST_P(FocusAfterMarking, IsOnTheFirstBox) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    window.Answer(7, kCorrect[6]);
+    GetParam().Mark(window);
+    ASSERT_FALSE(window.Form->Button2->Visible());
+    EXPECT_EQ(window.Focused(), "V10");
+    // A stray Space goes into the box, not to "Старт!".
+    Testing::Press(TKey::Space);
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Verdict(7), "Верно!");
+    EXPECT_EQ(window.Box("V71").Text(), "3");
+    EXPECT_EQ(window.Form->C->Caption(), kGrade2);
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, FocusAfterMarking,
+                         testing::Values(MarkingCase{"Click",
+                                                     [](const FormDriver& w) { w.Done(); }},
+                                         MarkingCase{"Space",
+                                                     [](const FormDriver& w) {
+                                                         w.Form->Button2->SetFocus();
+                                                         Testing::Press(TKey::Space);
+                                                     }},
+                                         MarkingCase{"Enter",
+                                                     [](const FormDriver& w) {
+                                                         w.Form->Button2->SetFocus();
+                                                         Testing::Press(TKey::Enter);
+                                                     }},
+                                         MarkingCase{"TimeOut",
+                                                     [](const FormDriver& w) {
+                                                         w.Form->Timer1->SetInterval(1);
+                                                         w.Form->Timer1->SetEnabled(false);
+                                                         w.Form->Timer1->SetEnabled(true);
+                                                         MarkedByTheTimer(w);
+                                                     }}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST(Keyboard, ANewStartIsANewTest) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    window.Done();
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+
+    // "Старт!" lies under the exercises: once the test is marked, the
+    // keyboard reaches it, last in the order.
+    window.Box("E10").SetFocus();
+    Testing::Press(TKey::Tab);
+    ASSERT_EQ(window.Focused(), "Button1");
+    Testing::Press(TKey::Space);
+
+    EXPECT_TRUE(window.Form->Timer1->Enabled());
+    EXPECT_TRUE(window.Form->Button2->Showing());
+    EXPECT_EQ(window.Focused(), "V10");
+    EXPECT_EQ(window.Box("V10").Text(), "");
+    EXPECT_EQ(window.Text("O10"), "");
+    EXPECT_EQ(window.Text("C5"), "");
+    EXPECT_EQ(window.Verdict(1), "");
+    EXPECT_EQ(window.VerdictColor(1), clRed);
+    EXPECT_EQ(window.Form->C->Caption(), "");
+    EXPECT_EQ(window.Exercise(1), "1/2 + 1/3");
+}
+
+TEST(Keyboard, AStraySpaceAfterDoneKeepsTheMarkedTest) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    window.Form->Button2->SetFocus();
+    Testing::Press(TKey::Space);
+    EXPECT_FALSE(window.Form->Button2->Visible());
+    Testing::Press(TKey::Space);
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Form->C->Caption(), kGrade2);
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+}
+
+TEST(Keyboard, TypingGoesToTheAnswersAfterStart) {
+    FormDriver window;
+    window.Start();
+    Testing::Type("5");
+    EXPECT_EQ(window.Box("V10").Text(), "5");
+}
+
+// While a test is answered, Tab and Shift+Tab go round the boxes and
+// "Готово!"; the covered "Старт!" is not among them.
+TEST(Keyboard, TabWalksTheBoxesAndDoneWhileATestIsAnswered) {
+    FormDriver window;
+    window.Start();
+    ASSERT_EQ(window.Focused(), "V10");
+    std::vector<std::string> forward(kBoxOrder.begin() + 1, kBoxOrder.end());
+    forward = Concat(forward, {"Button2", "V10"});
+    EXPECT_EQ(Walk(window, TKey::Tab, forward.size()), forward);
+
+    std::vector<std::string> back(kBoxOrder.rbegin(), kBoxOrder.rend());
+    back = Concat({"Button2"}, back);
+    EXPECT_EQ(Walk(window, TKey::BackTab, back.size()), back);
+}
+
+// Once the test is marked, "Старт!" is back, after the last box.
+TEST(Keyboard, TabReachesStartOnceTheTestIsMarked) {
+    FormDriver window;
+    window.Start();
+    window.Done();
+    ASSERT_EQ(window.Focused(), "V10");
+    std::vector<std::string> forward(kBoxOrder.begin() + 1, kBoxOrder.end());
+    forward = Concat(forward, {"Button1", "V10"});
+    EXPECT_EQ(Walk(window, TKey::Tab, forward.size()), forward);
+    EXPECT_EQ(Walk(window, TKey::BackTab, 2), (std::vector<std::string>{"Button1", "E10"}));
+}
+
+// Shift+Tab from the first box, or Tab past "Готово!", used to land on the
+// covered "Старт!", where one Space threw every typed answer away.
+TEST(Keyboard, StartCannotTakeTheFocusWhileATestIsAnswered) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    window.Answer(8, kCorrect[7]);
+
+    window.Box("V10").SetFocus();
+    Testing::Press(TKey::BackTab);
+    EXPECT_EQ(window.Focused(), "Button2");
+    Testing::Press(TKey::Tab);
+    EXPECT_EQ(window.Focused(), "V10");
+    // Space there types into the box; the test goes on as it was.
+    Testing::Press(TKey::Space);
+    EXPECT_EQ(window.Answered(8).Whole, "1");
+    EXPECT_EQ(window.Box("V11").Text(), "12");
+    EXPECT_EQ(window.Exercise(8), "2 1/2 - 1 1/3");
+    EXPECT_TRUE(window.Form->Timer1->Enabled());
+    EXPECT_TRUE(window.NothingMarked());
+
+    // Shift+Tab from the first box reaches "Готово!": Space there marks
+    // the answers typed.
+    window.Type("V10", "10");
+    window.Box("V10").SetFocus();
+    Testing::Press(TKey::BackTab);
+    ASSERT_EQ(window.Focused(), "Button2");
+    Testing::Press(TKey::Space);
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Verdict(8), "Верно!");
+    EXPECT_EQ(window.Box("V10").Text(), "10");
+}
+
+// Enter and the keypad's Enter press the focused button, as Space does.
+struct EnterCase {
+    const char* Name;
+    TKey Key;
+};
+
+class EnterKey : public testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterKey, PressesTheFocusedButton) {
+    FormDriver window;
+    window.Form->Button1->SetFocus();
+    ASSERT_EQ(window.Focused(), "Button1");
+    Testing::Press(GetParam().Key);
+    ASSERT_TRUE(window.Form->Button2->Showing()) << "Enter did not start a test";
+    EXPECT_EQ(window.Focused(), "V10");
+
+    window.Answer(1, kCorrect[0]);
+    window.Form->Button2->SetFocus();
+    Testing::Press(GetParam().Key);
+    ASSERT_FALSE(window.Form->Button2->Visible()) << "Enter did not mark the test";
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+
+    window.Box("E10").SetFocus();
+    Testing::Press(TKey::Tab);
+    ASSERT_EQ(window.Focused(), "Button1");
+    Testing::Press(GetParam().Key);
+    EXPECT_TRUE(window.Form->Button2->Showing()) << "Enter did not start a new test";
+    EXPECT_EQ(window.Verdict(1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, EnterKey,
+                         testing::Values(EnterCase{"Enter", TKey::Enter},
+                                         EnterCase{"KeypadEnter", TKey::KeypadEnter}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST(ScreenReader, SaysEachExerciseAsAWhole) {
+    FormDriver window;
+    window.Start();
+    const auto number = [&](int n) {
+        for (const auto& component : window.Form->Components()) {
+            const auto* label = dynamic_cast<const TLabel*>(component.get());
+            if (label && label->Parent() == window.Form->GroupBox1 &&
+                label->Caption() == std::to_string(n) + ")") {
+                return label->AccessibleName();
+            }
+        }
+        return std::string("no label ") + std::to_string(n) + ")";
+    };
+    EXPECT_EQ(number(1), "Пример 1: 1/2 плюс 1/3");
+    EXPECT_EQ(number(5), "Пример 5: 1 целая 1/2 плюс 2");
+    EXPECT_EQ(number(6), "Пример 6: 2 минус 2/3");
+    EXPECT_EQ(number(7), "Пример 7: 4 минус 2 целых 1/3");
+    EXPECT_EQ(number(10), "Пример 10: 2 целых 1/3 минус 6/7");
+    EXPECT_EQ(window.Box("E8").AccessibleDescription(), "Пример 8: 2 целых 1/2 минус 1 целая 1/3");
+    window.Done();
+    EXPECT_EQ(window.Label("B6").AccessibleDescription(), "Правильный ответ: 1 целая 1/3");
+    EXPECT_EQ(window.Label("B1").AccessibleDescription(), "Правильный ответ: 5/6");
+}
+
+TEST(ScreenReader, EveryBoxHasASpokenName) {
+    FormDriver window;
+    EXPECT_EQ(window.Box("V31").AccessibleName(), "Пример 3, знаменатель ответа");
+    EXPECT_EQ(window.Box("V100").AccessibleName(), "Пример 10, числитель ответа");
+    EXPECT_EQ(window.Box("E6").AccessibleName(), "Пример 6, целая часть ответа");
+    const auto spoken = [](TAnswerBox box) {
+        return box == TAnswerBox::Num   ? "числитель ответа"
+               : box == TAnswerBox::Den ? "знаменатель ответа"
+                                        : "целая часть ответа";
+    };
+    for (int number = 1; number <= kProblemCount; ++number) {
+        for (const TAnswerBox box : AnswerBoxes(number)) {
+            EXPECT_EQ(window.Box(number, box).AccessibleName(),
+                      "Пример " + std::to_string(number) + ", " + spoken(box))
+                << BoxControlName(number, box);
+        }
+    }
+}

@@ -1,0 +1,266 @@
+// The Qt backend as a pupil meets it: the toolkit's own texts in Russian,
+// the error box over the window with what was typed shown as it was typed,
+// and the window's icon.
+
+#include "BoxWatcher.h"
+#include "Errors.h"
+#include "FormDriver.h"
+#include "QtHandles.h"
+
+#include <QAccessible>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// The program's window, made as the program makes it: the application
+// object's main window, over which its error box stands.
+TForm1& MainWindow() {
+    if (!Form1) {
+        Application->CreateForm(Form1);
+        if (!Testing::ShowAndWait(*Form1) ||
+            !Testing::WaitUntil([] { return Form1->ExercisesMade(); })) {
+            throw std::runtime_error("the main window did not appear");
+        }
+    }
+    QWidget* window = WidgetOf(*Form1);
+    window->showNormal();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        throw std::runtime_error("the main window is not active");
+    }
+    return *Form1;
+}
+
+// A new test in the main window, from the keyboard on "Старт!".
+TForm1& StartedMainWindow() {
+    TForm1& form = MainWindow();
+    if (form.Button2->Visible()) {
+        for (const auto& component : form.Components()) {
+            if (auto* box = dynamic_cast<TEdit*>(component.get())) {
+                box->SetText("");
+            }
+        }
+        form.Button2->Click();
+    }
+    form.Button1->SetFocus();
+    Testing::Press(TKey::Space);
+    if (!form.Button2->Showing()) {
+        throw std::runtime_error("no test started");
+    }
+    return form;
+}
+
+// The real error box, not the tests' recorder, for one test.
+class RealErrorBox : public testing::Test {
+protected:
+    RealErrorBox() { Application->SetExceptionReporter({}); }
+    ~RealErrorBox() override { Application->SetExceptionReporter(UnexpectedError); }
+};
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The pixels that differ between two pictures of the same size, colour and
+// opacity compared; -1 for pictures of different sizes.
+int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(Toolkit, SpeaksRussian) {
+    EXPECT_EQ(QLocale().language(), QLocale::Russian);
+    QLineEdit box;
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    EXPECT_TRUE(texts.join(' ').contains(QStringLiteral("Копировать")))
+        << texts.join(' ').toStdString();
+}
+
+TEST_F(RealErrorBox, ShowsTheErrorWithItsTitle) {
+    MainWindow();
+    QString title, text, button;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    TBoxWatcher watcher([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        button = box.buttons().isEmpty() ? QString() : box.buttons().front()->text();
+    });
+    Application->ShowException(EConvertError("«12а» — не целое число"));
+    ASSERT_EQ(watcher.Boxes(), 1) << "no error box";
+    EXPECT_FALSE(watcher.TimedOut());
+    EXPECT_EQ(title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(text, QStringLiteral("«12а» — не целое число"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_FALSE(button.isEmpty());
+}
+
+TEST_F(RealErrorBox, ShowsAnErrorThatLeavesAHandler) {
+    MainWindow();
+    QString text;
+    TBoxWatcher watcher([&](QMessageBox& box) { text = box.text(); });
+    Guarded([] { throw EZeroDivide("деление на ноль"); });
+    ASSERT_EQ(watcher.Boxes(), 1) << "no error box";
+    EXPECT_EQ(text, QStringLiteral("Деление на ноль"));
+}
+
+// What the pupil typed is shown as typed: no markup, and isolated so that
+// a right-to-left override cannot turn the words around it.
+struct TypedCase {
+    const char* Name;
+    std::string Typed;
+};
+
+class TypedText : public RealErrorBox, public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedText, IsShownPlainAndIsolated) {
+    TForm1& form = StartedMainWindow();
+    const std::string typed = GetParam().Typed;
+    FormDriver::Type(*form.Find<TEdit>("V10"), typed);
+    FormDriver::Type(*form.Find<TEdit>("V11"), "3");
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::TextFormat shown = Qt::AutoText;
+    TBoxWatcher watcher([&](QMessageBox& box) {
+        text = box.text();
+        format = box.textFormat();
+        if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shown = label->textFormat();
+        }
+    });
+    Testing::Click(*form.Button2);
+    ASSERT_EQ(watcher.Boxes(), 1) << "no error box";
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, Qt::PlainText);
+    EXPECT_TRUE(text.contains(QChar(0x2068) + Q(typed) + QChar(0x2069))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Пример 1, числитель ответа: ")))
+        << text.toStdString();
+    // Closed, the box leaves the pupil in the box, its text selected: the
+    // window's focus is there when it is active again.
+    const TEdit& box = *form.Find<TEdit>("V10");
+    EXPECT_EQ(WidgetOf(form)->focusWidget(), WidgetOf(box));
+    EXPECT_EQ(box.SelText(), typed);
+    EXPECT_TRUE(form.Button2->Showing());
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrorBox, TypedText,
+                         testing::Values(TypedCase{"Markup", "<b>12"},
+                                         TypedCase{"RightToLeftOverride", "\u202E12x"}),
+                         [](const auto& info) { return info.param.Name; });
+
+// The box stands over the program's window, even when another window is
+// active or the program's window is minimised.
+enum class TWindowState { Active, Inactive, Minimised };
+
+class OverTheWindow : public RealErrorBox, public testing::WithParamInterface<TWindowState> {};
+
+TEST_P(OverTheWindow, TheBoxHasTheWindowAsItsParent) {
+    QWidget* window = WidgetOf(MainWindow());
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("другая программа"));
+    if (GetParam() == TWindowState::Inactive) {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_NE(QApplication::activeWindow(), window);
+    } else if (GetParam() == TWindowState::Minimised) {
+        window->showMinimized();
+        ASSERT_TRUE(Testing::WaitUntil([&] { return window->isMinimized(); }));
+    }
+    QWidget* parent = nullptr;
+    bool minimised = true;
+    bool modal = false;
+    TBoxWatcher watcher([&](QMessageBox& box) {
+        parent = box.parentWidget();
+        minimised = window->isMinimized();
+        modal = box.isModal();
+    });
+    Application->ShowException(EConvertError("«x» — не целое число"));
+    ASSERT_EQ(watcher.Boxes(), 1) << "no error box";
+    EXPECT_EQ(parent, window);
+    EXPECT_FALSE(minimised) << "the pupil would not see the box";
+    EXPECT_TRUE(modal);
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrorBox, OverTheWindow,
+                         testing::Values(TWindowState::Active, TWindowState::Inactive,
+                                         TWindowState::Minimised),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case TWindowState::Active:
+                                 return "Active";
+                             case TWindowState::Inactive:
+                                 return "Inactive";
+                             case TWindowState::Minimised:
+                                 return "Minimised";
+                             }
+                             return "";
+                         });
+
+// A screen reader can press "Готово!" while its error box is open: that
+// press is ignored, not a second box inside the first.
+TEST_F(RealErrorBox, ASecondDoneWhileTheBoxIsOpenIsIgnored) {
+    TForm1& form = StartedMainWindow();
+    FormDriver::Type(*form.Find<TEdit>("V10"), "x");
+    FormDriver::Type(*form.Find<TEdit>("V11"), "3");
+    auto* done = static_cast<QPushButton*>(WidgetOf(*form.Button2));
+    bool pressed = false;
+    const auto connection =
+        QObject::connect(done, &QPushButton::clicked, [&pressed] { pressed = true; });
+    TBoxWatcher watcher([&](QMessageBox&) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(done);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->actionInterface(), nullptr);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    watcher.ReadyToClose = [&pressed] { return pressed; };
+    Testing::Click(*form.Button2);
+    QObject::disconnect(connection);
+    EXPECT_TRUE(pressed) << "the screen reader's press did not arrive";
+    EXPECT_EQ(watcher.Boxes(), 1);
+    EXPECT_FALSE(watcher.TimedOut());
+    EXPECT_TRUE(form.Button2->Showing());
+    EXPECT_EQ(form.C->Caption(), "");
+    EXPECT_EQ(form.Find<TLabel>("B1")->Caption(), "");
+}
+
+// The icon is the 32 × 32 picture the program carries: a red square, with
+// no transparent pixel, holding x over y in black.
+TEST(Window, ItsIconIsTheProgramsPicture) {
+    QWidget* window = WidgetOf(MainWindow());
+    const QImage picture(QStringLiteral(FQ_ICON_PNG));
+    ASSERT_EQ(picture.size(), QSize(32, 32));
+    const QIcon icon = window->windowIcon();
+    ASSERT_FALSE(icon.isNull()) << "the window has no icon of its own";
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage shown = icon.pixmap(QSize(32, 32)).toImage();
+    EXPECT_EQ(DifferentPixels(shown, picture), 0);
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_FALSE(shown.hasAlphaChannel() &&
+                 shown.convertToFormat(QImage::Format_ARGB32).pixelColor(0, 0).alpha() != 255);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(
+        DifferentPixels(window->windowHandle()->icon().pixmap(QSize(32, 32)).toImage(), picture), 0)
+        << "the native window has another icon";
+}
