@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <stdexcept>
+#include <string_view>
 
 TApplication* Application = nullptr;
 
@@ -34,6 +35,20 @@ std::string Sentence(std::string message) {
     return message;
 }
 
+// The text quoted in a message, from its first « to its last », is set
+// apart from the words around it (U+2068 … U+2069), so that what the pupil
+// typed, a right-to-left override for one, cannot reorder them.
+std::string Isolated(std::string message) {
+    const std::size_t open = message.find("«");
+    const std::size_t close = message.rfind("»");
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        return message;
+    }
+    message.insert(close, "\u2069");
+    message.insert(open + std::string_view("«").size(), "\u2068");
+    return message;
+}
+
 } // namespace
 
 void TApplication::ShowException(const std::exception& error) {
@@ -44,7 +59,7 @@ void TApplication::ShowException(const std::exception& error) {
     }
     FReporting = true;
     try {
-        ShowErrorBox(message);
+        ShowErrorBox(Isolated(message));
     } catch (...) {
         FReporting = false;
         throw;
