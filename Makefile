@@ -26,6 +26,12 @@ test-logic: deps
 	cmake --build --preset logic
 	ctest --preset logic
 
+# Draws the window's golden pictures anew into tests/window/qt/goldens; look
+# at each before committing it.
+.PHONY: goldens
+goldens: build
+	cmake --build --preset default --target goldens
+
 FUZZ_SECONDS ?= 60
 FUZZERS := FuzzTextToInt:text FuzzCheckAnswer:check
 

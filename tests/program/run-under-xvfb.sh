@@ -15,6 +15,7 @@ suffix=$([[ $scale == 1 ]] && echo "" || echo "-x$scale")
 
 start_session "$((1280 * scale))x$((800 * scale))x24"
 start_program "$program" QT_SCALE_FACTOR="$scale"
+"$(dirname "$0")/window-icon.sh" "$window" "$(dirname "$0")/../../resources/fraction-quiz-32.png"
 
 shot() { sleep 0.5; import -window "$window" "$shots/$1$suffix.png"; }
 shot before-start

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -179,7 +180,7 @@ public:
         // The largest scale that keeps the denominator exact, and one more.
         const int64_t largest = kExactBound / fraction.Den;
         // Mostly answers a pupil gives; now and then a text that cannot be
-        // marked, so that about one test in four has one.
+        // marked, so that more than one test in three has one.
         const int kind = Between(0, 99);
         if (kind < 10) {
             return {};
@@ -362,7 +363,12 @@ private:
         timer.SetInterval(1);
         timer.SetEnabled(false);
         timer.SetEnabled(true);
-        ASSERT_TRUE(Testing::WaitUntil([&] { return !Window.Form->Button2->Visible(); }));
+        // Handled at once as it fires: ten thousand tests wait for it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Window.Form->Button2->Visible() && std::chrono::steady_clock::now() < deadline) {
+            Testing::ProcessMessages();
+        }
+        ASSERT_FALSE(Window.Form->Button2->Visible()) << "the time-out did not mark the test";
         timer.SetInterval(TForm1::kTestLengthMs);
     }
 

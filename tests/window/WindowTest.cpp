@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"ZeroDenominator", 3, TAnswerBox::Den, "00",
                     "Пример 3, знаменатель ответа равен нулю: деление на ноль"},
         BadTextCase{"Beyond32Bits", 7, TAnswerBox::Whole, "99999999999",
-                    "Пример 7, целая часть ответа: «99999999999» — слишком длинное число"},
+                    "Пример 7, целая часть ответа: «99999999999» — слишком большое число"},
         BadTextCase{"LongWithTrailingText", 7, TAnswerBox::Whole, "99999999999x",
                     "Пример 7, целая часть ответа: «99999999999x» — не целое число"},
         BadTextCase{"NumeratorTooLarge", 10, TAnswerBox::Num, "16777217",

@@ -111,7 +111,7 @@ TEST_F(RealErrorBox, ShowsTheErrorWithItsTitle) {
     ASSERT_EQ(watcher.Boxes(), 1) << "no error box";
     EXPECT_FALSE(watcher.TimedOut());
     EXPECT_EQ(title, QStringLiteral("Ошибка"));
-    EXPECT_EQ(text, QStringLiteral("«12а» — не целое число"));
+    EXPECT_EQ(text, QStringLiteral("«\u206812а\u2069» — не целое число"));
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_FALSE(button.isEmpty());
 }
