@@ -110,20 +110,19 @@ bool Filled(int number, const TAnswer& a) {
            (number < 5 || (!a.Whole.empty() && a.Whole != "0"));
 }
 
-// The first box of a filled-in answer that cannot be marked: a text that is
-// not an integer, a numerator or denominator beyond 2^24, a denominator of 0.
+// The first box of a filled-in answer that cannot be marked, in the order
+// of conversion: a text that is not an integer, a numerator or denominator
+// beyond 2^24, a denominator of 0.
 std::optional<TAnswerBox> Unmarkable(int number, const TAnswer& a) {
     if (!Filled(number, a)) {
         return std::nullopt;
     }
     for (const TAnswerBox box : AnswerBoxes(number)) {
         const std::optional<int64_t> value = Integer(a.Of(box));
-        if (!value || (box != TAnswerBox::Whole && std::abs(*value) > kExactBound)) {
+        if (!value || (box != TAnswerBox::Whole && std::abs(*value) > kExactBound) ||
+            (box == TAnswerBox::Den && *value == 0)) {
             return box;
         }
-    }
-    if (*Integer(a.Den) == 0) {
-        return TAnswerBox::Den;
     }
     return std::nullopt;
 }

@@ -241,25 +241,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.Name; });
 
 // Several bad texts: the first in the order of marking is named, exercise by
-// exercise, then numerator, denominator, whole part.
+// exercise, then numerator, denominator, whole part; a denominator of 0
+// fails as it is converted, before the whole part.
 TEST(Window, TheFirstOfSeveralBadTextsIsNamed) {
     FormDriver window;
     window.Start();
     AnswerAllCorrectly(window);
     window.Type("V91", "x");
+    window.Type("E8", "w");
+    window.Type("V81", "-0");
     window.Type("E6", "y");
     window.Type("V61", "z");
+    const struct {
+        const char* Box;
+        const char* Correct;
+        std::string Message;
+    } presses[] = {
+        {"V61", "-3", "Пример 6, знаменатель ответа: «z» — не целое число"},
+        {"E6", "1", "Пример 6, целая часть ответа: «y» — не целое число"},
+        {"V81", "6", "Пример 8, знаменатель ответа равен нулю: деление на ноль"},
+        {"E8", "1", "Пример 8, целая часть ответа: «w» — не целое число"},
+        {"V91", "10", "Пример 9, знаменатель ответа: «x» — не целое число"},
+    };
+    for (const auto& press : presses) {
+        window.Done();
+        ASSERT_EQ(window.Reports.size(), std::size_t(&press - presses + 1));
+        EXPECT_EQ(window.Reports.back(), press.Message);
+        EXPECT_EQ(window.Focused(), press.Box);
+        EXPECT_TRUE(window.NothingMarked());
+        Testing::Type(press.Correct);
+    }
     window.Done();
-    ASSERT_EQ(window.Reports.size(), 1u);
-    EXPECT_EQ(window.Reports[0], "Пример 6, знаменатель ответа: «z» — не целое число");
-    EXPECT_EQ(window.Focused(), "V61");
-    EXPECT_TRUE(window.NothingMarked());
-
-    window.Type("V61", "3");
-    window.Done();
-    ASSERT_EQ(window.Reports.size(), 2u);
-    EXPECT_EQ(window.Reports[1], "Пример 6, целая часть ответа: «y» — не целое число");
-    EXPECT_EQ(window.Focused(), "E6");
+    EXPECT_EQ(window.Reports.size(), std::size(presses));
+    EXPECT_EQ(window.Form->C->Caption(), kGrade5);
 }
 
 // Numbers up to 2^24 are exact in the answers' single precision and are
