@@ -32,7 +32,7 @@ void AnswerAllCorrectly(const FormDriver& window) {
     }
 }
 
-// Presses Tab `count` times and gives the names the focus went through.
+// Presses the key `count` times and gives the names the focus went through.
 std::vector<std::string> Walk(const FormDriver& window, TKey key, std::size_t count) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < count; ++i) {
@@ -294,7 +294,7 @@ TEST(Window, LargeNumbersUpToTheExactBoundAreMarked) {
 
     window.Answer(5, {"3", "8388608", "16777216"});
     window.Done();
-    EXPECT_TRUE(window.Reports.size() == 1u);
+    EXPECT_EQ(window.Reports.size(), 1u);
     EXPECT_EQ(window.Verdict(1), "Верно!");
     EXPECT_EQ(window.Verdict(2), "Верно!");
     EXPECT_EQ(window.Verdict(3), "");
