@@ -1,7 +1,9 @@
-# The front door. Each target first installs what a fresh Debian 12 machine lacks.
+# The front door. Each target first installs what a fresh Debian 12 machine
+# lacks; on one that has no make yet, scripts/bootstrap.sh TARGET installs it.
 PROGRAM := build/default/app/fraction-quiz
+VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
 
-.PHONY: deps build test run test-asan test-logic fuzz bench package format clean
+.PHONY: deps display build test run test-asan test-logic fuzz bench package dist format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -13,8 +15,13 @@ build: deps
 test: build
 	ctest --preset default
 
-run: build
+# Without a display to open the window on, nothing is installed or built.
+run: display
+	@$(MAKE) --no-print-directory build
 	$(PROGRAM)
+
+display:
+	@./scripts/check-display.sh
 
 test-asan: deps
 	cmake --preset asan
@@ -61,7 +68,13 @@ package: deps
 	cmake --build --preset release
 	cd build/release && cpack
 
-format:
+# The sources of HEAD as a tarball, for a machine that has no git.
+dist: deps
+	mkdir -p build
+	git archive --prefix=fraction-quiz-$(VERSION)/ -o build/fraction-quiz-$(VERSION).tar.gz HEAD
+	@echo build/fraction-quiz-$(VERSION).tar.gz
+
+format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:

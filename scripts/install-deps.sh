@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and run the
-# program. Idempotent: when every package is there already it installs nothing.
+# program: every package any target of the Makefile needs. Idempotent: when
+# every package is there already it installs nothing.
+#   install-deps.sh            every package below
+#   install-deps.sh PACKAGE... only these (scripts/bootstrap.sh: make alone)
 set -euo pipefail
 
 packages=(
-  # toolchain
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  # the front door: make runs every target; git lists the sources for
+  # `make format` and packs them for `make dist`
+  make git
+  # toolchain, the formatter
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   libgtest-dev libbenchmark-dev
-  # Qt 6 Widgets, its Russian translations, a Palatino-like serif with Cyrillic
-  qt6-base-dev qt6-translations-l10n fonts-urw-base35 fonts-dejavu-core
+  # Qt 6 Widgets (with its Wayland platform, for a desktop without X), its
+  # Russian translations, a Palatino-like serif with Cyrillic
+  qt6-base-dev qt6-wayland qt6-translations-l10n fonts-urw-base35 fonts-dejavu-core
   # the real window under a virtual X server, and a small window manager
   xvfb xauth xdotool wmctrl x11-utils imagemagick openbox
   # the screen-reader path: accessibility bus and a small AT-SPI client
   at-spi2-core dbus dbus-x11 python3-pyatspi
   # validators of the desktop entry and the metainfo, the Debian package
-  desktop-file-utils appstream dpkg-dev fakeroot
+  # (CPack asks `file` about every file it packs)
+  desktop-file-utils appstream dpkg-dev fakeroot file
+  # the Windows build: the mingw-w64 cross compiler and the googletest
+  # sources to build for it, Wine to run it, the MSI and zip packages
+  g++-mingw-w64-x86-64-posix googletest wine64 msitools zip
 )
+(($# == 0)) || packages=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,10 +41,17 @@ fi
 
 sudo=()
 if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "Нужно установить пакеты, а это может только администратор (root)."
+    echo "Installing packages needs root, and this machine has no sudo: run this as root"
+    echo "(for example after \`su -\`), or install sudo and let this user use it. Missing:"
+    echo "  ${missing[*]}"
+    exit 1
+  fi
   sudo=(sudo)
 fi
 
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# another apt (a desktop's own updates, say) may hold the lock for a while
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -17,7 +17,6 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
 # Percent of one core used while idle for $seconds.
 idle_percent() {
-    sleep 1 # let the last click's repaint settle
     local before after
     before=$(ticks)
     sleep "$seconds"
@@ -28,6 +27,7 @@ idle_percent() {
 
 waiting=$(idle_percent)
 click_at 464 316 # "Старт!"
+wait_for_strip '"Готово!" to show after a click on "Старт!"'
 testing=$(idle_percent)
 close_program
 
