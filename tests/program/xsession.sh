@@ -55,11 +55,12 @@ start_session() {
     xvfb_pid=$!
     wait_for "Xvfb to tell its display number" display_told
     export DISPLAY=":$(<"$work/display")"
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    # openbox claims the screen early in its start and only then reads its
+    # configuration and theme; a window mapped in between may stay unmapped
+    # for good. It runs the --startup command once it is fully up.
+    openbox --sm-disable --startup "touch $work/wm-started" >"$work/wm.log" 2>&1 &
     wm_pid=$!
-    # A window mapped while the window manager is still starting may never
-    # be managed: the program starts only once the manager answers.
-    wait_for "the window manager (openbox) to answer" manager_answers
+    wait_for "the window manager (openbox) to finish starting" manager_started
 }
 
 display_told() {
@@ -67,9 +68,9 @@ display_told() {
     [[ -s $work/display && $(<"$work/display") =~ ^[0-9]+$ ]]
 }
 
-manager_answers() {
+manager_started() {
     running "$wm_pid" openbox
-    wmctrl -m >/dev/null 2>&1
+    [[ -e $work/wm-started ]] && wmctrl -m >/dev/null 2>&1
 }
 
 # start_program PROGRAM [NAME=VALUE...]: starts the program with the
