@@ -291,8 +291,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "xcb") == 0) {
         watcher = std::make_unique<TXWatcher>();
     }
-    TFigure painted{"painted_ms"}, answered{"answered_ms"}, peak{"peak_mib"};
-    TFigure seenPainted{"seen_painted_ms"}, seenAnswered{"seen_answered_ms"};
+    TFigure painted{"painted_ms", {}}, answered{"answered_ms", {}}, peak{"peak_mib", {}};
+    TFigure seenPainted{"seen_painted_ms", {}}, seenAnswered{"seen_answered_ms", {}};
     for (int i = -1; i < runs; ++i) { // the first round warms the file cache for both
         for (int p = 0; p < 2; ++p) {
             const TLaunch launch = Launch(programs[p]);

@@ -1,0 +1,103 @@
+// From a click to the repainted window, in the real window: "Старт!" to the
+// ten exercises painted, and "Готово!" to the keys, the verdicts and the
+// grade painted.
+
+#include "Application.h"
+#include "Paints.h"
+#include "Testing.h"
+#include "Unit1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+[[noreturn]] void Fail(const char* message) {
+    std::fprintf(stderr, "bench_clicks: %s\n", message);
+    std::exit(1);
+}
+
+// A new window on the screen and painted; with its exercises made, as they
+// are by the time a pupil has read the introduction, or just as it appears.
+std::unique_ptr<TForm1> ShownWindow(bool exercisesMade) {
+    auto window = std::make_unique<TForm1>();
+    if (!Testing::ShowAndWait(*window)) {
+        Fail("the window did not appear");
+    }
+    if (exercisesMade && !Testing::WaitUntil([&] { return window->ExercisesMade(); })) {
+        Fail("the exercises were not made");
+    }
+    return window;
+}
+
+// Clicks the control and handles what the click left to do, the repaint
+// among it. False if nothing was painted.
+bool ClickAndRepaint(TControl& control) {
+    const int before = Paints();
+    Testing::Click(control);
+    Testing::ProcessMessages();
+    return Paints() > before;
+}
+
+void BM_StartToPaintedExercises(benchmark::State& state) {
+    const bool exercisesMade = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = ShownWindow(exercisesMade);
+        state.ResumeTiming();
+        if (!ClickAndRepaint(*window->Button1)) {
+            state.SkipWithError("the window was not repainted");
+            break;
+        }
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToPaintedExercises)->ArgName("made")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void FillAnswers(const TForm1& window) {
+    int i = 0;
+    for (const auto& component : window.Components()) {
+        if (auto* box = dynamic_cast<TEdit*>(component.get())) {
+            box->SetText(std::to_string(++i % 7));
+        }
+    }
+}
+
+void BM_DoneToRepaintedWindow(benchmark::State& state) {
+    auto window = ShownWindow(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->Button1->Click();
+        FillAnswers(*window);
+        Testing::ProcessMessages();
+        state.ResumeTiming();
+        if (!ClickAndRepaint(*window->Button2)) {
+            state.SkipWithError("the window was not repainted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_DoneToRepaintedWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    TApplication application(argc, argv);
+    application.Initialize();
+    // Errors would open a box that waits for a click: none is expected.
+    application.SetExceptionReporter([](const std::string& message) { Fail(message.c_str()); });
+    Paints();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
