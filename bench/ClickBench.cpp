@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,15 +22,28 @@ namespace {
     std::exit(1);
 }
 
-// A new window on the screen and painted; with its exercises made, as they
-// are by the time a pupil has read the introduction, or just as it appears.
+// A new window, painted, with its exercises made as they are by the time a
+// pupil has read the introduction; or just painted, its exercises still
+// being made.
 std::unique_ptr<TForm1> ShownWindow(bool exercisesMade) {
     auto window = std::make_unique<TForm1>();
-    if (!Testing::ShowAndWait(*window)) {
-        Fail("the window did not appear");
+    if (exercisesMade) {
+        if (!Testing::ShowAndWait(*window) ||
+            !Testing::WaitUntil([&] { return window->ExercisesMade(); })) {
+            Fail("the window did not appear with its exercises");
+        }
+        return window;
     }
-    if (exercisesMade && !Testing::WaitUntil([&] { return window->ExercisesMade(); })) {
-        Fail("the exercises were not made");
+    // Waiting for the exposure would let the exercises be made meanwhile:
+    // handle one round of events at a time until the window is painted.
+    const int before = Paints();
+    window->Show();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Paints() == before) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            Fail("the window was not painted");
+        }
+        Testing::ProcessMessages();
     }
     return window;
 }
@@ -58,7 +72,13 @@ void BM_StartToPaintedExercises(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartToPaintedExercises)->ArgName("made")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Each iteration makes a window of its own: a fixed number of them.
+BENCHMARK(BM_StartToPaintedExercises)
+    ->ArgName("made")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 void FillAnswers(const TForm1& window) {
     int i = 0;

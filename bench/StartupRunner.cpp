@@ -118,8 +118,8 @@ public:
         }
         DamageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
         TReply<xcb_damage_query_version_reply_t> version(
-            xcb_damage_query_version_reply(
-                Connection, xcb_damage_query_version(Connection, 1, 1), nullptr),
+            xcb_damage_query_version_reply(Connection, xcb_damage_query_version(Connection, 1, 1),
+                                           nullptr),
             &std::free);
         if (!version) {
             Fail("the DAMAGE extension does not answer");
@@ -149,8 +149,7 @@ private:
     xcb_atom_t Atom(const char* name) {
         TReply<xcb_intern_atom_reply_t> reply(
             xcb_intern_atom_reply(Connection,
-                                  xcb_intern_atom(Connection, 0, std::strlen(name), name),
-                                  nullptr),
+                                  xcb_intern_atom(Connection, 0, std::strlen(name), name), nullptr),
             &std::free);
         if (!reply) {
             Fail(std::string("no atom ") + name);
@@ -296,7 +295,8 @@ int main(int argc, char** argv) {
     for (int i = -1; i < runs; ++i) { // the first round warms the file cache for both
         for (int p = 0; p < 2; ++p) {
             const TLaunch launch = Launch(programs[p]);
-            const TXWatcher::TSeen seen = watcher ? watcher->Watch(programs[p]) : TXWatcher::TSeen{};
+            const TXWatcher::TSeen seen =
+                watcher ? watcher->Watch(programs[p]) : TXWatcher::TSeen{};
             const TProbeReport report = Finish(launch);
             if (i < 0) {
                 continue;

@@ -1,54 +1,90 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a Release build and prints one table: figure, the
-# program, the bare window, their ratio. Medians throughout.
+# program, the bare window, their ratio, the goal. Medians throughout.
 #   run-bench.sh BUILD_DIR [STARTUP_RUNS]
+# Each group of rows is one function that prints its rows; a new platform
+# adds its own function and a line at the end.
 set -euo pipefail
 build=$1
-runs=${2:-25}
+runs=${2:-41}
 here=$(dirname "$0")
 source "$here/../tests/program/xsession.sh"
 
-export XDG_RUNTIME_DIR="$work/runtime-offscreen"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+quiz="$build/bench/fraction-quiz-probe"
+bare="$build/bench/bare-window-probe"
 
 # The median of a Google Benchmark, from its nanoseconds.
 median() { # BINARY FILTER UNIT_DIVISOR
     "$build/bench/$1" --benchmark_filter="$2" --benchmark_repetitions=15 \
         --benchmark_report_aggregates_only=true 2>/dev/null |
-        awk -v d="$3" '/_median/ { printf "%.3g", $2 / d }'
+        awk -v d="$3" '$1 ~ /_median$/ { printf "%.3g", $2 / d }'
 }
-
-quiz="$build/bench/fraction-quiz-probe"
-bare="$build/bench/bare-window-probe"
-startup_off=$("$build/bench/bench_startup" offscreen "$runs" "$quiz" "$bare")
-read -r _ start_off_q start_off_b < <(grep startup_ms <<<"$startup_off")
-read -r _ peak_off_q peak_off_b < <(grep peak_mib <<<"$startup_off")
-start_session
-startup_x=$("$build/bench/bench_startup" xcb "$runs" "$quiz" "$bare")
-read -r _ start_x_q start_x_b < <(grep startup_ms <<<"$startup_x")
-read -r _ peak_x_q peak_x_b < <(grep peak_mib <<<"$startup_x")
-unset DISPLAY
-
-done_ms=$(QT_QPA_PLATFORM=offscreen median bench_done DoneToRepaintedWindow 1e6)
-generate=$(median bench_logic BM_GenerateProblems 1e3)
-keys=$(median bench_logic BM_ComputeTenKeys 1e3)
-checks=$(median bench_logic BM_CheckTenAnswers 1e3)
-whole=$(median bench_logic BM_WholeTest 1e3)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f ×", a / b }'; }
 plus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f MiB", a - b }'; }
 
+# A row of the program against the bare window: FIGURE QUIZ BARE UNIT GOAL.
+versus() {
+    local shown
+    if [[ $4 == MiB ]]; then shown=$(plus "$2" "$3"); else shown=$(ratio "$2" "$3"); fi
+    echo "| $1 | $2 $4 | $3 $4 | $shown | $5 |"
+}
+
+# A line of bench_startup's report, as "QUIZ BARE".
+figure() { # REPORT NAME
+    awk -v name="$2" '$1 == name { print $2, $3 }' <<<"$1"
+}
+
+# Start-up offscreen: only the program itself can tell when it has painted
+# and when its event loop has answered an event posted right after.
+startup_offscreen() {
+    local report
+    report=$("$build/bench/bench_startup" offscreen "$runs" "$quiz" "$bare")
+    versus "start-up to first paint, offscreen" $(figure "$report" painted_ms) ms "≤ 1.25 ×"
+    versus "peak resident memory, offscreen" $(figure "$report" peak_mib) MiB "≤ +4 MiB"
+}
+
+# Start-up under Xvfb and a window manager, seen by another X client: the
+# first damage to the window, and its reply to a _NET_WM_PING sent after it.
+startup_xvfb() {
+    local report
+    report=$("$build/bench/bench_startup" xcb "$runs" "$quiz" "$bare")
+    versus "start-up to first paint, Xvfb, seen from outside" \
+        $(figure "$report" seen_painted_ms) ms "≤ 1.10 ×"
+    versus "start-up to answering input (_NET_WM_PING), Xvfb" \
+        $(figure "$report" seen_answered_ms) ms "≤ 1.10 ×"
+    versus "peak resident memory, Xvfb" $(figure "$report" peak_mib) MiB "≤ +4 MiB"
+}
+
+# Clicks in the real window, from the click to the window repainted.
+clicks() { # PLATFORM_NAME
+    local start at_once done_ms
+    start=$(median bench_clicks 'StartToPaintedExercises/made:1' 1e6)
+    at_once=$(median bench_clicks 'StartToPaintedExercises/made:0' 1e6)
+    done_ms=$(median bench_clicks DoneToRepaintedWindow 1e6)
+    echo "| \"Старт!\" to painted exercises, $1 | $start ms | | | < 16 ms |"
+    echo "| \"Старт!\" as the window appears, to painted exercises, $1 | $at_once ms | | | < 16 ms |"
+    echo "| \"Готово!\" to repainted window, $1 | $done_ms ms | | | < 5 ms |"
+}
+
+logic() {
+    echo "| GenerateProblems | $(median bench_logic BM_GenerateProblems 1e3) µs | | | |"
+    echo "| ten ComputeAnswerKey | $(median bench_logic BM_ComputeTenKeys 1e3) µs | | | |"
+    echo "| ten CheckAnswer | $(median bench_logic BM_CheckTenAnswers 1e3) µs | | | |"
+    echo "| a whole test's logic | $(median bench_logic BM_WholeTest 1e3) µs | | | < 2 µs |"
+}
+
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+mkdir -m 700 "$work/runtime-offscreen"
 echo
-echo "Medians; start-up over $runs runs of each, taken in turn. $(nproc) cores, $(uname -m), $(date -u +%Y-%m-%d)."
+echo "Medians; start-up over $runs runs of each, taken in turn. $(nproc) cores, $(uname -m)," \
+    "$(date -u +%Y-%m-%d), load average $load at the start."
 echo
 echo "| figure | quiz | bare window | ratio | goal |"
 echo "|---|---|---|---|---|"
-echo "| start-up to first paint, offscreen | $start_off_q ms | $start_off_b ms | $(ratio "$start_off_q" "$start_off_b") | ≤ 1.25 × |"
-echo "| start-up to first paint, Xvfb | $start_x_q ms | $start_x_b ms | $(ratio "$start_x_q" "$start_x_b") | ≤ 1.25 × |"
-echo "| peak resident memory, offscreen | $peak_off_q MiB | $peak_off_b MiB | $(plus "$peak_off_q" "$peak_off_b") | ≤ +4 MiB |"
-echo "| peak resident memory, Xvfb | $peak_x_q MiB | $peak_x_b MiB | $(plus "$peak_x_q" "$peak_x_b") | ≤ +4 MiB |"
-echo "| \"Готово!\" to repainted window | $done_ms ms | | | < 5 ms |"
-echo "| GenerateProblems | $generate µs | | | |"
-echo "| ten ComputeAnswerKey | $keys µs | | | |"
-echo "| ten CheckAnswer | $checks µs | | | |"
-echo "| a whole test's logic | $whole µs | | | < 2 µs |"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" startup_offscreen
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" clicks offscreen
+start_session
+startup_xvfb
+clicks Xvfb
+logic
