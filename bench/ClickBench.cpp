@@ -73,12 +73,7 @@ void BM_StartToPaintedExercises(benchmark::State& state) {
     }
 }
 // Each iteration makes a window of its own: a fixed number of them.
-BENCHMARK(BM_StartToPaintedExercises)
-    ->ArgName("made")
-    ->Arg(1)
-    ->Arg(0)
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToPaintedExercises)->ArgName("made")->Arg(1)->Arg(0)->Iterations(20);
 
 void FillAnswers(const TForm1& window) {
     int i = 0;
@@ -103,7 +98,7 @@ void BM_DoneToRepaintedWindow(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DoneToRepaintedWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoneToRepaintedWindow);
 
 } // namespace
 

@@ -1,10 +1,8 @@
-// Linked into a program for the start-up benchmark only. It writes two
-// readings of the monotonic clock, in nanoseconds, to standard output:
-//   painted NS   the first window has been painted and handed to the screen
-//   answered NS  the event loop has then handled an event posted right after
-//                that paint, as it would a key press or a click
-// A little later, once the program has done what it does after its first
-// paint, it quits the program as if its window had been closed.
+// Linked into a program for the start-up benchmark only: when the first
+// window has been painted and handed to the screen, writes "painted" and the
+// monotonic clock in nanoseconds to standard output; a little later, once
+// the program has done what it does after its first paint, quits it as if
+// its window had been closed.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,10 +19,10 @@ namespace {
 // its peak memory counts it.
 constexpr int kSettleMs = 300;
 
-void Print(const char* what) {
+void PrintPainted() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("%s %lld\n", what, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::printf("painted %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
 }
 
@@ -48,21 +46,12 @@ public:
             watched->event(event);
             if (WindowPaintSeen) {
                 Painted = true;
-                Print("painted");
-                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+                PrintPainted();
+                QTimer::singleShot(kSettleMs, [] { QCoreApplication::quit(); });
             }
             return true;
         }
         return false;
-    }
-
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::User) {
-            return QObject::event(event);
-        }
-        Print("answered");
-        QTimer::singleShot(kSettleMs, [] { QCoreApplication::quit(); });
-        return true;
     }
 
 private:

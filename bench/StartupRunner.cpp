@@ -1,14 +1,13 @@
 // Starts two programs in turn, A B A B ..., each with the start-up probe,
 // and reports for each the median time from process start to its first
-// painted window and to its first answer after that paint, and the median
-// peak resident memory.
+// painted window, and the median peak resident memory.
 //   bench_startup PLATFORM RUNS PROGRAM_A PROGRAM_B
 //
-// The probe inside the program tells both times on every platform. On xcb
-// the runner also watches the X server as any other client can: the window
-// painted is the first damage to it (DAMAGE extension), and the window
-// answers when it replies to a _NET_WM_PING sent after that damage was seen,
-// the window manager's way of asking whether a program still takes input.
+// The probe inside the program tells when it has painted. On xcb the runner
+// also watches the X server as any other client can: the window is painted
+// at the first damage to it (DAMAGE extension), and it answers input when it
+// replies to a _NET_WM_PING sent after that damage was seen, the window
+// manager's way of asking whether a program still takes input.
 
 #include <poll.h>
 #include <sys/resource.h>
@@ -70,7 +69,6 @@ TLaunch Launch(const char* program) {
 // What the probe wrote, and the program's peak memory, once it has ended.
 struct TProbeReport {
     long long Painted = 0;
-    long long Answered = 0;
     double PeakMiB = 0;
 };
 
@@ -86,14 +84,11 @@ TProbeReport Finish(const TLaunch& launch) {
     rusage usage{};
     wait4(launch.Pid, &status, 0, &usage);
     TProbeReport report;
-    std::istringstream lines(output);
-    std::string what;
-    long long when = 0;
-    while (lines >> what >> when) {
-        (what == "painted" ? report.Painted : report.Answered) = when;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !report.Painted || !report.Answered) {
-        Fail(std::string(launch.Program) + " did not paint its window and answer (status " +
+    std::istringstream words(output);
+    std::string painted;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(words >> painted >> report.Painted) ||
+        painted != "painted") {
+        Fail(std::string(launch.Program) + " did not paint its window (status " +
              std::to_string(status) + ")");
     }
     report.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
@@ -290,7 +285,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "xcb") == 0) {
         watcher = std::make_unique<TXWatcher>();
     }
-    TFigure painted{"painted_ms", {}}, answered{"answered_ms", {}}, peak{"peak_mib", {}};
+    TFigure painted{"painted_ms", {}}, peak{"peak_mib", {}};
     TFigure seenPainted{"seen_painted_ms", {}}, seenAnswered{"seen_answered_ms", {}};
     for (int i = -1; i < runs; ++i) { // the first round warms the file cache for both
         for (int p = 0; p < 2; ++p) {
@@ -302,7 +297,6 @@ int main(int argc, char** argv) {
                 continue;
             }
             painted.Values[p].push_back(Milliseconds(launch.Start, report.Painted));
-            answered.Values[p].push_back(Milliseconds(launch.Start, report.Answered));
             peak.Values[p].push_back(report.PeakMiB);
             if (watcher) {
                 seenPainted.Values[p].push_back(Milliseconds(launch.Start, seen.Painted));
@@ -310,7 +304,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    for (const TFigure* figure : {&painted, &answered, &seenPainted, &seenAnswered, &peak}) {
+    for (const TFigure* figure : {&painted, &seenPainted, &seenAnswered, &peak}) {
         if (!figure->Values[0].empty()) {
             std::printf("%s %.1f %.1f\n", figure->Name, Median(figure->Values[0]),
                         Median(figure->Values[1]));

@@ -13,11 +13,14 @@ source "$here/../tests/program/xsession.sh"
 quiz="$build/bench/fraction-quiz-probe"
 bare="$build/bench/bare-window-probe"
 
-# The median of a Google Benchmark, from its nanoseconds.
+# The median of a Google Benchmark, from its nanoseconds; what the benchmark
+# said on failure.
 median() { # BINARY FILTER UNIT_DIVISOR
-    "$build/bench/$1" --benchmark_filter="$2" --benchmark_repetitions=15 \
-        --benchmark_report_aggregates_only=true 2>/dev/null |
-        awk -v d="$3" '$1 ~ /_median$/ { printf "%.3g", $2 / d }'
+    local output
+    output=$("$build/bench/$1" --benchmark_filter="$2" --benchmark_repetitions=15 \
+        --benchmark_report_aggregates_only=true 2>"$work/$1.log") ||
+        { echo "$1 $2 failed:" >&2; cat "$work/$1.log" >&2; return 1; }
+    awk -v d="$3" '$1 ~ /_median$/ { printf "%.3g", $2 / d }' <<<"$output"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f ×", a / b }'; }
