@@ -4,12 +4,19 @@
 
 #include "QtHandles.h"
 
+#include "fraction-quiz.xpm"
+
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -28,6 +35,32 @@ QColor ToQt(TColor color) {
 TColor FromQt(const QColor& color) {
     return {static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
             static_cast<uint8_t>(color.blue())};
+}
+
+// The first of the families that is installed, or all of them for the
+// toolkit to choose from if none is. Asked once per list: a family that is
+// missing makes the toolkit search every installed font again for each new
+// size and style. A family that several foundries make is listed once for
+// each, as "P052 [UKWN]".
+QStringList InstalledFamily(const std::vector<std::string>& families) {
+    static std::map<std::vector<std::string>, QStringList> chosen;
+    auto found = chosen.find(families);
+    if (found != chosen.end()) {
+        return found->second;
+    }
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&](const QString& family) {
+        return std::any_of(installed.begin(), installed.end(), [&](const QString& listed) {
+            return listed.compare(family, Qt::CaseInsensitive) == 0 ||
+                   listed.startsWith(family + QStringLiteral(" ["), Qt::CaseInsensitive);
+        });
+    };
+    QStringList all;
+    for (const std::string& family : families) {
+        all << ToQt(family);
+    }
+    const auto first = std::find_if(all.begin(), all.end(), isInstalled);
+    return chosen.emplace(families, first == all.end() ? all : QStringList{*first}).first->second;
 }
 
 QWidget* ClientOf(TWinControl& parent) {
@@ -115,11 +148,7 @@ bool TControl::Enabled() const {
 
 void TControl::SetFont(const TFont& font) {
     QFont qfont;
-    QStringList families;
-    for (const std::string& family : font.Families) {
-        families << ToQt(family);
-    }
-    qfont.setFamilies(families);
+    qfont.setFamilies(InstalledFamily(font.Families));
     qfont.setPixelSize(font.Pixels);
     qfont.setBold(font.Style.Bold);
     qfont.setItalic(font.Style.Italic);
@@ -333,7 +362,9 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetProgramIcon() {
-    WidgetOf(*this)->setWindowIcon(QIcon(QStringLiteral(":/fraction-quiz.xpm")));
+    // Read straight from the picture compiled in: a picture file would have
+    // the toolkit look through its image plugins first.
+    WidgetOf(*this)->setWindowIcon(QIcon(QPixmap(fraction_quiz)));
 }
 
 void TForm::Show() {
