@@ -9,6 +9,7 @@
 #include "Speech.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 TForm1* Form1 = nullptr;
@@ -178,20 +179,37 @@ void TForm1::MakeIntroduction() {
     Timer1->OnTimer = [this] { Button2Click(TMarkMode::TimeOut); };
 
     // The exercises, with their many labels in fonts of their own, are made
-    // a row at a time while the window waits, so that it appears and answers
+    // a few at a time while the window waits, so that it appears and answers
     // at once.
     Builder = &AddTimer("Builder");
     Builder->SetInterval(0);
-    Builder->OnTimer = [this] { MakeNextRow(); };
+    Builder->OnTimer = [this] { MakeSomeExercises(); };
     Builder->SetEnabled(true);
 }
 
-void TForm1::MakeNextRow() {
+// One tick of the builder: controls until its time is up. A tick that takes
+// longer keeps a click or a key waiting.
+void TForm1::MakeSomeExercises() {
+    const auto end = std::chrono::steady_clock::now() + kBuilderTick;
+    do {
+        MakeNextControl();
+    } while (!ExercisesMade() && std::chrono::steady_clock::now() < end);
     if (ExercisesMade()) {
         Builder->SetEnabled(false);
-        return;
     }
-    if (RowsMade == 0) {
+}
+
+void TForm1::MakeExercises() {
+    while (!ExercisesMade()) {
+        MakeNextControl();
+    }
+    Builder->SetEnabled(false);
+}
+
+// The column separator, "Готово!" and the grade first, then the rows a
+// control at a time, each row its number first.
+void TForm1::MakeNextControl() {
+    if (!Button2) {
         for (const TControlSpec& control : ExerciseAreaControls()) {
             MakeControl(*this, *GroupBox1, control);
         }
@@ -202,39 +220,23 @@ void TForm1::MakeNextRow() {
         Button2 = Made<TButton>(*this, "Button2");
         Button2->OnClick = [this] { Button2Click(TMarkMode::Checked); };
         C = Made<TLabel>(*this, "C");
+        return;
     }
 
     const TRowSpec& spec = ExerciseRows().at(RowsMade);
-    const int number = spec.Number;
-    const int top = RowTop(number);
-    TRowControls& row = Row(number);
-    row.Number = &dynamic_cast<TLabel&>(MakeControl(*this, *GroupBox1, NumberStyle(number), "",
-                                                    spec.NumberLeft, top + spec.NumberTop,
-                                                    IntText(number) + ")"));
-    for (const TPlacement& p : spec.Pieces) {
-        const TPieceSpec& piece = PieceSpec(p.Piece);
-        if (p.Piece == TPiece::Operator) {
-            MakeControl(*this, *GroupBox1, OperatorStyle(number), "", p.Left,
-                        top + OperatorTop(number), OperatorCaption(number));
-            continue;
-        }
-        const std::string name = piece.Role ? ControlName(piece.Role, number, p.Digit) : "";
-        TControl& control =
-            MakeControl(*this, *GroupBox1, *piece.Style, name, p.Left, top + p.Top, piece.Caption);
-        if (p.Piece == TPiece::Operand || p.Piece == TPiece::HiddenOperand) {
-            row.Operand.at(p.Digit) = &dynamic_cast<TLabel&>(control);
-            control.SetVisible(p.Piece == TPiece::Operand);
-        } else if (TLabel** label = Slot<TLabel>(row, p.Piece)) {
-            *label = &dynamic_cast<TLabel&>(control);
-        } else if (TEdit** box = Slot<TEdit>(row, p.Piece)) {
-            *box = &dynamic_cast<TEdit&>(control);
-            control.SetAccessibleName(BoxTitle(number, BoxOf(p.Piece)));
-        }
+    if (PiecesMade == 0) {
+        Row(spec.Number).Number = &dynamic_cast<TLabel&>(
+            MakeControl(*this, *GroupBox1, NumberStyle(spec.Number), "", spec.NumberLeft,
+                        RowTop(spec.Number) + spec.NumberTop, IntText(spec.Number) + ")"));
+    } else {
+        MakePiece(spec.Number, spec.Pieces[PiecesMade - 1]);
     }
-
+    if (++PiecesMade <= spec.Pieces.size()) {
+        return;
+    }
+    PiecesMade = 0;
     ++RowsMade;
     if (ExercisesMade()) {
-        Builder->SetEnabled(false);
         std::vector<TControl*> order = {Button1};
         for (const char* name : AnswerBoxOrder()) {
             order.push_back(Made<TEdit>(*this, name));
@@ -244,9 +246,26 @@ void TForm1::MakeNextRow() {
     }
 }
 
-void TForm1::MakeExercises() {
-    while (!ExercisesMade()) {
-        MakeNextRow();
+void TForm1::MakePiece(int number, const TPlacement& p) {
+    const int top = RowTop(number);
+    if (p.Piece == TPiece::Operator) {
+        MakeControl(*this, *GroupBox1, OperatorStyle(number), "", p.Left, top + OperatorTop(number),
+                    OperatorCaption(number));
+        return;
+    }
+    const TPieceSpec& piece = PieceSpec(p.Piece);
+    const std::string name = piece.Role ? ControlName(piece.Role, number, p.Digit) : "";
+    TControl& control =
+        MakeControl(*this, *GroupBox1, *piece.Style, name, p.Left, top + p.Top, piece.Caption);
+    TRowControls& row = Row(number);
+    if (p.Piece == TPiece::Operand || p.Piece == TPiece::HiddenOperand) {
+        row.Operand.at(p.Digit) = &dynamic_cast<TLabel&>(control);
+        control.SetVisible(p.Piece == TPiece::Operand);
+    } else if (TLabel** label = Slot<TLabel>(row, p.Piece)) {
+        *label = &dynamic_cast<TLabel&>(control);
+    } else if (TEdit** box = Slot<TEdit>(row, p.Piece)) {
+        *box = &dynamic_cast<TEdit&>(control);
+        control.SetAccessibleName(BoxTitle(number, BoxOf(p.Piece)));
     }
 }
 

@@ -6,6 +6,10 @@
 #include "Types.h"
 
 #include <array>
+#include <chrono>
+#include <cstddef>
+
+struct TPlacement;
 
 // The controls of one exercise row that the test reads or writes.
 struct TRowControls {
@@ -48,7 +52,7 @@ public:
     TButton* Button1 = nullptr;
     TGroupBox* GroupBox1 = nullptr;
     TTimer* Timer1 = nullptr;
-    // Made a row at a time while the window waits for "Старт!", or at once
+    // Made a few at a time while the window waits for "Старт!", or at once
     // at "Старт!" if that comes first: the exercises, "Готово!" and the grade.
     TLabel* Label34 = nullptr;
     TButton* Button2 = nullptr;
@@ -59,8 +63,10 @@ public:
 
 private:
     void MakeIntroduction();
-    void MakeNextRow();
+    void MakeSomeExercises();
     void MakeExercises();
+    void MakeNextControl();
+    void MakePiece(int number, const TPlacement& placement);
     void ShowOperands(int number);
     void ShowKey(int number);
     void ShowVerdict(int number, TVerdict verdict);
@@ -71,8 +77,12 @@ private:
 
     TRowControls& Row(int number) { return Rows.at(number - 1); }
 
+    // How long one tick of the builder may take.
+    static constexpr std::chrono::microseconds kBuilderTick{500};
+
     TTimer* Builder = nullptr;
     int RowsMade = 0;
+    std::size_t PiecesMade = 0; // of the row being made, its number first
     bool Answering = false;
     TDrawSource Draws;
     TQuiz Quiz;
