@@ -149,6 +149,7 @@ bool TControl::Enabled() const {
 void TControl::SetFont(const TFont& font) {
     QFont qfont;
     qfont.setFamilies(InstalledFamily(font.Families));
+    FHandle->FontFamilies = font.Families;
     qfont.setPixelSize(font.Pixels);
     qfont.setBold(font.Style.Bold);
     qfont.setItalic(font.Style.Italic);
@@ -168,8 +169,15 @@ TFont TControl::Font() const {
     const QWidget* widget = FHandle->Widget;
     const QFont qfont = widget->font();
     TFont font;
-    for (const QString& family : qfont.families()) {
-        font.Families.push_back(FromQt(family));
+    // A control whose font was never set has its parent's.
+    if (!FHandle->FontFamilies.empty()) {
+        font.Families = FHandle->FontFamilies;
+    } else if (Parent()) {
+        font.Families = Parent()->Font().Families;
+    } else {
+        for (const QString& family : qfont.families()) {
+            font.Families.push_back(FromQt(family));
+        }
     }
     font.Pixels = qfont.pixelSize();
     font.Style = {qfont.bold(), qfont.italic(), qfont.underline()};

@@ -11,10 +11,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 struct TControl::THandle {
     QWidget* Widget = nullptr; // the control itself
     QWidget* Client = nullptr; // where the controls it holds stand
+    // The font's families as asked; the widget is given the first installed.
+    std::vector<std::string> FontFamilies;
     // The control's widget goes with it; a form's with its window.
     ~THandle() { delete Widget; }
 };
