@@ -206,23 +206,34 @@ void TForm1::MakeExercises() {
     Builder->SetEnabled(false);
 }
 
-// The column separator, "Готово!" and the grade first, then the rows a
-// control at a time, each row its number first.
+// The rows first, a control at a time; then the column separator,
+// "Готово!" and the grade, which shows only at the end of a test and is the
+// only one in its font.
 void TForm1::MakeNextControl() {
-    if (!Button2) {
-        for (const TControlSpec& control : ExerciseAreaControls()) {
-            MakeControl(*this, *GroupBox1, control);
-        }
-        Label34 = Made<TLabel>(*this, "Label34");
-        for (const TControlSpec& control : ResultControls()) {
-            MakeControl(*this, *this, control);
-        }
-        Button2 = Made<TButton>(*this, "Button2");
-        Button2->OnClick = [this] { Button2Click(TMarkMode::Checked); };
-        C = Made<TLabel>(*this, "C");
+    if (RowsMade < kProblemCount) {
+        MakeNextRowControl();
         return;
     }
+    for (const TControlSpec& control : ExerciseAreaControls()) {
+        MakeControl(*this, *GroupBox1, control);
+    }
+    Label34 = Made<TLabel>(*this, "Label34");
+    for (const TControlSpec& control : ResultControls()) {
+        MakeControl(*this, *this, control);
+    }
+    Button2 = Made<TButton>(*this, "Button2");
+    Button2->OnClick = [this] { Button2Click(TMarkMode::Checked); };
+    std::vector<TControl*> order = {Button1};
+    for (const char* name : AnswerBoxOrder()) {
+        order.push_back(Made<TEdit>(*this, name));
+    }
+    order.push_back(Button2);
+    SetTabOrder(order);
+    C = Made<TLabel>(*this, "C");
+}
 
+// The next control of the row being made, its number first.
+void TForm1::MakeNextRowControl() {
     const TRowSpec& spec = ExerciseRows().at(RowsMade);
     if (PiecesMade == 0) {
         Row(spec.Number).Number = &dynamic_cast<TLabel&>(
@@ -231,18 +242,9 @@ void TForm1::MakeNextControl() {
     } else {
         MakePiece(spec.Number, spec.Pieces[PiecesMade - 1]);
     }
-    if (++PiecesMade <= spec.Pieces.size()) {
-        return;
-    }
-    PiecesMade = 0;
-    ++RowsMade;
-    if (ExercisesMade()) {
-        std::vector<TControl*> order = {Button1};
-        for (const char* name : AnswerBoxOrder()) {
-            order.push_back(Made<TEdit>(*this, name));
-        }
-        order.push_back(Button2);
-        SetTabOrder(order);
+    if (++PiecesMade > spec.Pieces.size()) {
+        PiecesMade = 0;
+        ++RowsMade;
     }
 }
 

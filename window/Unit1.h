@@ -58,14 +58,15 @@ public:
     TButton* Button2 = nullptr;
     TLabel* C = nullptr;
 
-    // Every exercise row has been made.
-    bool ExercisesMade() const { return RowsMade == kProblemCount; }
+    // Every control of the exercises has been made: the grade is the last.
+    bool ExercisesMade() const { return C != nullptr; }
 
 private:
     void MakeIntroduction();
     void MakeSomeExercises();
     void MakeExercises();
     void MakeNextControl();
+    void MakeNextRowControl();
     void MakePiece(int number, const TPlacement& placement);
     void ShowOperands(int number);
     void ShowKey(int number);
@@ -78,7 +79,7 @@ private:
     TRowControls& Row(int number) { return Rows.at(number - 1); }
 
     // How long one tick of the builder may take.
-    static constexpr std::chrono::microseconds kBuilderTick{500};
+    static constexpr std::chrono::microseconds kBuilderTick{200};
 
     TTimer* Builder = nullptr;
     int RowsMade = 0;
