@@ -18,6 +18,8 @@ packages=(
   qt6-base-dev qt6-wayland qt6-translations-l10n fonts-urw-base35 fonts-dejavu-core
   # the real window under a virtual X server, and a small window manager
   xvfb xauth xdotool wmctrl x11-utils imagemagick openbox
+  # the start-up benchmark watches the window from another X client
+  libxcb1-dev libxcb-damage0-dev
   # the screen-reader path: accessibility bus and a small AT-SPI client
   at-spi2-core dbus dbus-x11 python3-pyatspi
   # validators of the desktop entry and the metainfo, the Debian package
