@@ -40,8 +40,9 @@ constexpr const char* kIntroduction =
 constexpr TControlSpec kIntroductionControls[] = {
     {"Label1", &kIntroductionStyle, 216, 168, kIntroduction, true},
     {"Button1", &kStartStyle, 408, 296, "Старт!", true},
-    {"GroupBox1", &kGroupBoxStyle, 16, 16, kCaption, false},
 };
+
+constexpr TControlSpec kExerciseGroupBox = {"GroupBox1", &kGroupBoxStyle, 16, 16, kCaption, false};
 
 constexpr TControlSpec kExerciseAreaControls[] = {
     {"Label34", &kSeparatorStyle, 472, 32, "| | | | | | | | | | | | | | | | |  ", true},
@@ -133,6 +134,10 @@ const TFormSpec& FormSpec() {
 
 std::span<const TControlSpec> IntroductionControls() {
     return kIntroductionControls;
+}
+
+const TControlSpec& ExerciseGroupBox() {
+    return kExerciseGroupBox;
 }
 
 std::span<const TControlSpec> ExerciseAreaControls() {

@@ -48,10 +48,11 @@ struct TControlSpec {
 
 const TFormSpec& FormSpec();
 
-// The introduction, "Старт!" and the group box, made with the window.
+// The introduction and "Старт!", made with the window.
 std::span<const TControlSpec> IntroductionControls();
-// The column separator inside the group box, "Готово!" and the grade,
-// made with the exercises.
+// The group box of the exercises, the column separator inside it, "Готово!"
+// and the grade, made with the exercises.
+const TControlSpec& ExerciseGroupBox();
 std::span<const TControlSpec> ExerciseAreaControls();
 std::span<const TControlSpec> ResultControls();
 

@@ -162,7 +162,6 @@ void TForm1::MakeIntroduction() {
     }
     Label1 = Made<TLabel>(*this, "Label1");
     Button1 = Made<TButton>(*this, "Button1");
-    GroupBox1 = Made<TGroupBox>(*this, "GroupBox1");
 
     // A serif with wider letters or lines than the one the layout was drawn
     // with needs more room for the introduction: the label grows upwards, so
@@ -206,10 +205,15 @@ void TForm1::MakeExercises() {
     Builder->SetEnabled(false);
 }
 
-// The rows first, a control at a time; then the column separator,
+// The group box, then its rows a control at a time; then the column separator,
 // "Готово!" and the grade, which shows only at the end of a test and is the
 // only one in its font.
 void TForm1::MakeNextControl() {
+    if (!GroupBox1) {
+        MakeControl(*this, *this, ExerciseGroupBox());
+        GroupBox1 = Made<TGroupBox>(*this, "GroupBox1");
+        return;
+    }
     if (RowsMade < kProblemCount) {
         MakeNextRowControl();
         return;

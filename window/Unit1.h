@@ -46,14 +46,14 @@ public:
     // marked; at the time-out such a box is a wrong answer.
     void Button2Click(TMarkMode mode = TMarkMode::Checked);
 
-    // Made with the window: the introduction, "Старт!", the timer and the
-    // still empty group box.
+    // Made with the window: the introduction, "Старт!" and the timer.
     TLabel* Label1 = nullptr;
     TButton* Button1 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
     TTimer* Timer1 = nullptr;
     // Made a few at a time while the window waits for "Старт!", or at once
-    // at "Старт!" if that comes first: the exercises, "Готово!" and the grade.
+    // at "Старт!" if that comes first: the group box of the exercises, the
+    // exercises, "Готово!" and the grade.
+    TGroupBox* GroupBox1 = nullptr;
     TLabel* Label34 = nullptr;
     TButton* Button2 = nullptr;
     TLabel* C = nullptr;
