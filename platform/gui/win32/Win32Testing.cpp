@@ -1,0 +1,138 @@
+// Input for the tests on Win32: SendInput puts clicks and keys into the
+// system's input queue, the way a mouse and a keyboard do, and the window
+// takes them from there through its own message loop.
+
+#include "Testing.h"
+
+#include "Win32Handles.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Testing {
+
+namespace {
+
+void Send(INPUT input) {
+    SendInput(1, &input, sizeof input);
+}
+
+void Key(WORD key, bool down, DWORD flags = 0) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags | (down ? 0 : KEYEVENTF_KEYUP);
+    Send(input);
+}
+
+void Stroke(WORD key, DWORD flags = 0) {
+    Key(key, true, flags);
+    Key(key, false, flags);
+}
+
+// Handles what is waiting until the input sent, and all it caused, has
+// been taken.
+void Settle() {
+    WaitUntil([] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }, 5000);
+}
+
+} // namespace
+
+bool ShowAndWait(TForm& form, int milliseconds) {
+    form.Show();
+    HWND window = form.Handle().Window;
+    SetForegroundWindow(window);
+    return WaitUntil(
+        [&] {
+            return form.Handle().Painted && IsWindowVisible(window) &&
+                   GetForegroundWindow() == window;
+        },
+        milliseconds);
+}
+
+void Click(TControl& control) {
+    RECT area;
+    GetWindowRect(control.Handle().Window, &area);
+    const POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(middle.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(middle.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    Send(input);
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    Send(input);
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send(input);
+    Settle();
+}
+
+void Press(TKey key) {
+    switch (key) {
+    case TKey::Tab:
+        Stroke(VK_TAB);
+        break;
+    case TKey::BackTab:
+        Key(VK_SHIFT, true);
+        Stroke(VK_TAB);
+        Key(VK_SHIFT, false);
+        break;
+    case TKey::Space:
+        Stroke(VK_SPACE);
+        break;
+    case TKey::Enter:
+        Stroke(VK_RETURN);
+        break;
+    case TKey::KeypadEnter:
+        Stroke(VK_RETURN, KEYEVENTF_EXTENDEDKEY);
+        break;
+    case TKey::Backspace:
+        Stroke(VK_BACK);
+        break;
+    case TKey::Escape:
+        Stroke(VK_ESCAPE);
+        break;
+    }
+    Settle();
+}
+
+// Each character as a key of its own that types it, whatever the keyboard
+// layout.
+void Type(const std::string& text) {
+    for (const wchar_t character : Wide(text)) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = character;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        Send(input);
+        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        Send(input);
+    }
+    Settle();
+}
+
+void ProcessMessages() {
+    PumpMessages();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (true) {
+        ProcessMessages();
+        if (condition()) {
+            return true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE,
+                                  static_cast<DWORD>(std::min<long long>(left.count(), 50)),
+                                  QS_ALLINPUT);
+    }
+}
+
+} // namespace Testing

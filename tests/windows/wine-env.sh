@@ -1,0 +1,14 @@
+# Wine for the tests, sourced by them: where it is, and the environment every
+# Wine process of a test runs in. Needs $wine_dir, the build's Wine folder.
+
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+
+# Russian, so that Wine's code page is 1251 and its own texts are Russian;
+# the locale is made in the build folder if the system has none.
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LOCPATH=$wine_dir/locale
+export WINEDEBUG=-all
+# No desktop entries in a home folder for the Start menu, no offer to
+# install Mono or Gecko.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export HOME=$wine_dir/home
