@@ -1,0 +1,462 @@
+// The Win32 backend of the GUI class library as a Windows user meets it:
+// the frame around the client area, the z-order, the keyboard, the colours
+// on the screen, the DPI, the screen reader's names and the error box.
+
+#include "Application.h"
+#include "Testing.h"
+#include "Win32Handles.h"
+
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Testing::TKey;
+
+HWND WindowOf(const TControl& control) {
+    return control.Handle().Window;
+}
+
+// A form like the test's own: a label, a box, buttons and a group box that
+// covers "Старт!" when it is shown.
+class TSampleForm : public TForm {
+public:
+    TSampleForm() : TForm("Sample") {
+        SetCaption("Пример окна");
+        SetColor(clInfoBk);
+        SetClientSize(600, 300);
+        SetPosition(40, 40);
+        Intro.SetFont(BookAntiqua(21, {}, clRed));
+        Intro.SetAutoSize(true);
+        Intro.SetBounds({16, 16, 0, 0});
+        Intro.SetCaption("Вам предстоит решить");
+        Start.SetBounds({200, 120, 113, 41});
+        Start.SetCaption("Старт!");
+        Start.OnClick = [this] { ++StartClicks; };
+        Box.SetBounds({8, 8, 584, 220});
+        Box.SetColor(clInfoBk);
+        Box.SetFont(BookAntiqua(24, {false, false, true}, clBackground));
+        Box.SetCaption(" Тест ");
+        Box.Hide();
+        Verdict.SetFont(BookAntiqua(16, {true}, clRed));
+        Verdict.SetAutoSize(true);
+        Verdict.SetBounds({300, 60, 0, 0});
+        First.SetBounds({40, 60, 33, 26});
+        Second.SetBounds({90, 60, 33, 26});
+        Third.SetBounds({140, 60, 33, 26});
+        Done.SetBounds({480, 240, 91, 33});
+        Done.SetCaption("Готово!");
+        Done.OnClick = [this] { ++DoneClicks; };
+        SetTabOrder({&Start, &First, &Second, &Third, &Done});
+    }
+
+    TLabel& Intro = Add<TLabel>(*this, "Intro");
+    TButton& Start = Add<TButton>(*this, "Start");
+    TGroupBox& Box = Add<TGroupBox>(*this, "Box");
+    TLabel& Verdict = Add<TLabel>(Box, "Verdict");
+    TEdit& First = Add<TEdit>(Box, "First");
+    TEdit& Second = Add<TEdit>(Box, "Second");
+    TEdit& Third = Add<TEdit>(Box, "Third");
+    TButton& Done = Add<TButton>(*this, "Done");
+    int StartClicks = 0;
+    int DoneClicks = 0;
+};
+
+class Win32Backend : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App.Initialize();
+        App.CreateForm(Form);
+        ASSERT_TRUE(Testing::ShowAndWait(*Form));
+    }
+
+    // Shows the exercises, as "Старт!" does.
+    void ShowBox() {
+        Form->Box.Show();
+        Form->First.SetFocus();
+        Testing::ProcessMessages();
+    }
+
+    int Argc = 1;
+    char Name[16] = "backend_tests";
+    char* Argv[2] = {Name, nullptr};
+    TApplication App{Argc, Argv};
+    TSampleForm* Form = nullptr;
+};
+
+// The pixels of a control's area as the screen shows them.
+class TPixels {
+public:
+    explicit TPixels(const TControl& control) {
+        HWND window = WindowOf(control);
+        RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr,
+                     RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RECT area;
+        GetClientRect(window, &area);
+        Width = area.right;
+        Height = area.bottom;
+        HDC screen = GetDC(window);
+        HDC memory = CreateCompatibleDC(screen);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), Width, -Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, Width, Height, screen, 0, 0, SRCCOPY);
+        const auto* pixels = static_cast<const uint32_t*>(bits);
+        Data.assign(pixels, pixels + static_cast<std::size_t>(Width) * Height);
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(window, screen);
+    }
+
+    // How many pixels have this colour, each of red, green and blue within
+    // the tolerance (smoothed edges of letters are in between).
+    int Count(TColor color, int tolerance = 0) const {
+        const auto within = [tolerance](uint32_t pixel, int shift, uint8_t wanted) {
+            return std::abs(static_cast<int>((pixel >> shift) & 0xFF) - wanted) <= tolerance;
+        };
+        int count = 0;
+        for (const uint32_t pixel : Data) {
+            count += within(pixel, 16, color.Red) && within(pixel, 8, color.Green) &&
+                     within(pixel, 0, color.Blue);
+        }
+        return count;
+    }
+    int Total() const { return Width * Height; }
+
+private:
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Data;
+};
+
+TEST_F(Win32Backend, FrameGoesAroundTheClientAreaOfTheDesignSize) {
+    RECT client;
+    GetClientRect(WindowOf(*Form), &client);
+    EXPECT_EQ(client.right, 600);
+    EXPECT_EQ(client.bottom, 300);
+    RECT frame;
+    GetWindowRect(WindowOf(*Form), &frame);
+    EXPECT_GT(frame.bottom - frame.top, 300) << "a caption above the client area";
+}
+
+TEST_F(Win32Backend, ControlsStandWhereTheLayoutPutsThem) {
+    RECT area;
+    GetWindowRect(WindowOf(Form->Start), &area);
+    MapWindowPoints(nullptr, WindowOf(*Form), reinterpret_cast<POINT*>(&area), 2);
+    EXPECT_EQ(area.left, 200);
+    EXPECT_EQ(area.top, 120);
+    EXPECT_EQ(area.right - area.left, 113);
+    EXPECT_EQ(area.bottom - area.top, 41);
+}
+
+TEST_F(Win32Backend, ShownGroupBoxCoversStartAndTakesItsClicks) {
+    Testing::Click(Form->Start);
+    EXPECT_EQ(Form->StartClicks, 1);
+    ShowBox();
+    Testing::Click(Form->Start);
+    EXPECT_EQ(Form->StartClicks, 1) << "the click went through the group box";
+    POINT middle{256, 140};
+    EXPECT_EQ(ChildWindowFromPointEx(WindowOf(*Form), middle, CWP_SKIPINVISIBLE),
+              WindowOf(Form->Box));
+    // Nothing of the introduction's red shows through the group box.
+    EXPECT_EQ(TPixels(Form->Start).Count(clRed), 0);
+}
+
+TEST_F(Win32Backend, GroupBoxHoldsItsControls) {
+    ShowBox();
+    EXPECT_EQ(GetParent(WindowOf(Form->First)), WindowOf(Form->Box));
+    RECT box;
+    RECT first;
+    GetWindowRect(WindowOf(Form->Box), &box);
+    GetWindowRect(WindowOf(Form->First), &first);
+    RECT both;
+    IntersectRect(&both, &box, &first);
+    EXPECT_TRUE(EqualRect(&both, &first));
+    Form->Box.Hide();
+    EXPECT_TRUE(Form->First.Visible());
+    EXPECT_FALSE(Form->First.Showing());
+}
+
+TEST_F(Win32Backend, TabGoesThroughTheOrderAndSkipsWhatCannotTakeTheFocus) {
+    ShowBox();
+    Form->Second.SetEnabled(false);
+    Form->Start.SetTabStop(false); // covered
+    Form->First.SetFocus();
+    Testing::Press(TKey::Tab);
+    EXPECT_TRUE(Form->Third.Focused());
+    Testing::Press(TKey::Tab);
+    EXPECT_TRUE(Form->Done.Focused());
+    Testing::Press(TKey::Tab);
+    EXPECT_TRUE(Form->First.Focused()) << "round again, past the covered Старт!";
+    Testing::Press(TKey::BackTab);
+    EXPECT_TRUE(Form->Done.Focused());
+    Testing::Press(TKey::BackTab);
+    EXPECT_TRUE(Form->Third.Focused());
+}
+
+TEST_F(Win32Backend, TabIntoABoxSelectsItsText) {
+    ShowBox();
+    Form->Second.SetText("12");
+    Testing::Press(TKey::Tab);
+    ASSERT_TRUE(Form->Second.Focused());
+    EXPECT_EQ(Form->Second.SelText(), "12");
+    Testing::Type("7");
+    EXPECT_EQ(Form->Second.Text(), "7");
+}
+
+TEST_F(Win32Backend, EnterSpaceAndKeypadEnterPressTheFocusedButton) {
+    for (const TKey key : {TKey::Enter, TKey::Space, TKey::KeypadEnter}) {
+        Form->Done.SetFocus();
+        const int before = Form->DoneClicks;
+        Testing::Press(key);
+        EXPECT_EQ(Form->DoneClicks, before + 1) << static_cast<int>(key);
+    }
+}
+
+TEST_F(Win32Backend, EnterInABoxPressesNothing) {
+    ShowBox();
+    Testing::Type("5");
+    Testing::Press(TKey::Enter);
+    EXPECT_EQ(Form->DoneClicks + Form->StartClicks, 0);
+    EXPECT_EQ(Form->First.Text(), "5");
+    EXPECT_TRUE(Form->First.Focused());
+}
+
+TEST_F(Win32Backend, ButtonThatIsNoTabStopIsPressedWithoutTakingTheFocus) {
+    Form->Start.SetTabStop(false);
+    Form->Done.SetFocus();
+    Form->Start.SetFocus();
+    EXPECT_TRUE(Form->Done.Focused());
+    Testing::Click(Form->Start);
+    EXPECT_EQ(Form->StartClicks, 1);
+    EXPECT_TRUE(Form->Done.Focused());
+    EXPECT_FALSE(Form->Start.Focused());
+}
+
+TEST_F(Win32Backend, FocusComesBackWhenTheWindowIsActiveAgain) {
+    ShowBox();
+    Form->Third.SetFocus();
+    HWND other = CreateWindowExW(0, L"STATIC", L"другое окно", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(other);
+    ASSERT_TRUE(Testing::WaitUntil([&] { return GetForegroundWindow() == other; }));
+    DestroyWindow(other);
+    SetForegroundWindow(WindowOf(*Form));
+    EXPECT_TRUE(Testing::WaitUntil([&] { return Form->Third.Focused(); }));
+}
+
+TEST_F(Win32Backend, LabelsShowTheirColourOnTheParentsBackground) {
+    const TPixels intro(Form->Intro);
+    EXPECT_GT(intro.Count(clRed), 20);
+    EXPECT_GT(intro.Count(clInfoBk), intro.Total() / 2);
+    Form->Intro.SetFontColor(clGreen);
+    const TPixels green(Form->Intro);
+    EXPECT_EQ(green.Count(clRed), 0) << "the red text is painted over";
+    EXPECT_GT(green.Count(clGreen), 20);
+}
+
+TEST_F(Win32Backend, AnEmptiedLabelLeavesNothingBehind) {
+    ShowBox();
+    Form->Verdict.SetCaption("Не верно!");
+    ASSERT_GT(TPixels(Form->Verdict).Count(clRed), 20);
+    const TRect before = Form->Verdict.Bounds();
+    Form->Verdict.SetCaption("");
+    EXPECT_LT(Form->Verdict.Width(), before.Width);
+    Form->Verdict.SetAutoSize(false);
+    Form->Verdict.SetBounds(before);
+    EXPECT_EQ(TPixels(Form->Verdict).Count(clRed), 0);
+}
+
+TEST_F(Win32Backend, OverlappingLabelsBothShow) {
+    ShowBox();
+    TLabel& bar = Form->Add<TLabel>(Form->Box, "Bar");
+    bar.SetFont(BookAntiqua(19));
+    bar.SetBounds({300, 120, 30, 30});
+    bar.SetCaption("___");
+    TLabel& number = Form->Add<TLabel>(Form->Box, "Number");
+    number.SetFont(BookAntiqua(16, {true}, clGreen));
+    number.SetBounds({300, 110, 30, 30});
+    number.SetCaption("12");
+    EXPECT_GT(TPixels(bar).Count(clWindowText, 96), 10) << "the bar under the number";
+    EXPECT_GT(TPixels(number).Count(clGreen), 10);
+}
+
+TEST_F(Win32Backend, GroupBoxTitleIsInItsFontColour) {
+    ShowBox();
+    EXPECT_GT(TPixels(Form->Box).Count(clBackground), 50);
+}
+
+TEST_F(Win32Backend, FontIsTheFirstInstalledFamilyWithCyrillic) {
+    Form->Intro.SetFont(
+        {{"Нет такого шрифта", "Book Antiqua", "Palatino Linotype", "P052"}, 21, {}, clWindowText});
+    HWND window = WindowOf(Form->Intro);
+    HDC dc = GetDC(window);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    ReleaseDC(window, dc);
+    const std::wstring chosen = face;
+    EXPECT_TRUE(chosen == L"Book Antiqua" || chosen == L"Palatino Linotype" || chosen == L"P052")
+        << Utf8(face, static_cast<int>(chosen.size()));
+    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 21) << "a height of -21 is 21 pixels";
+}
+
+TEST_F(Win32Backend, NewDpiScalesEveryControlAndItsFont) {
+    HWND window = WindowOf(*Form);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    const LONG_PTR fontBefore = SendMessageW(WindowOf(Form->Start), WM_GETFONT, 0, 0);
+    RECT suggested{frame.left, frame.top, frame.left + 1300, frame.top + 700};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RECT start;
+    GetWindowRect(WindowOf(Form->Start), &start);
+    EXPECT_EQ(start.right - start.left, 226);
+    EXPECT_EQ(start.bottom - start.top, 82);
+    EXPECT_EQ(Form->Start.Bounds(), (TRect{200, 120, 113, 41})) << "design-time pixels stay";
+    EXPECT_NE(SendMessageW(WindowOf(Form->Start), WM_GETFONT, 0, 0), fontBefore);
+    LOGFONTW font;
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(Form->Intro), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -42);
+}
+
+// What a screen reader gets through Microsoft Active Accessibility.
+struct TAccessibleView {
+    std::string Name;
+    std::string Description;
+    long Role = 0;
+};
+
+TAccessibleView AccessibleView(const TControl& control) {
+    IAccessible* object = nullptr;
+    TAccessibleView view;
+    const HRESULT found = AccessibleObjectFromWindow(
+        WindowOf(control), OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    if (FAILED(found)) {
+        ADD_FAILURE() << "no accessible object: " << std::hex << found;
+        return view;
+    }
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto text = [](BSTR value) {
+        std::string utf8 = value ? Utf8(value, static_cast<int>(SysStringLen(value))) : "";
+        SysFreeString(value);
+        return utf8;
+    };
+    BSTR name = nullptr;
+    BSTR description = nullptr;
+    VARIANT role;
+    VariantInit(&role);
+    object->get_accName(self, &name);
+    object->get_accDescription(self, &description);
+    object->get_accRole(self, &role);
+    view = {text(name), text(description), role.vt == VT_I4 ? role.lVal : 0};
+    object->Release();
+    return view;
+}
+
+TEST_F(Win32Backend, ScreenReaderGetsNamesDescriptionsAndRoles) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ShowBox();
+    Form->First.SetAccessibleName("Пример 1, числитель ответа");
+    Form->First.SetAccessibleDescription("Одна вторая плюс одна третья");
+    const TAccessibleView box = AccessibleView(Form->First);
+    EXPECT_EQ(box.Name, "Пример 1, числитель ответа");
+    EXPECT_EQ(box.Description, "Одна вторая плюс одна третья");
+    EXPECT_EQ(box.Role, ROLE_SYSTEM_TEXT);
+    Form->Verdict.SetCaption("Верно!");
+    const TAccessibleView verdict = AccessibleView(Form->Verdict);
+    EXPECT_EQ(verdict.Name, "Верно!") << "a label's text is its name";
+    EXPECT_EQ(verdict.Role, ROLE_SYSTEM_STATICTEXT);
+    const TAccessibleView button = AccessibleView(Form->Done);
+    EXPECT_EQ(button.Name, "Готово!");
+    EXPECT_EQ(button.Role, ROLE_SYSTEM_PUSHBUTTON);
+    const TAccessibleView group = AccessibleView(Form->Box);
+    EXPECT_EQ(group.Role, ROLE_SYSTEM_GROUPING);
+    EXPECT_EQ(group.Name, " Тест ");
+    CoUninitialize();
+}
+
+TEST_F(Win32Backend, TimerFiresThroughTheMessageLoopWhileEnabled) {
+    TTimer& timer = Form->AddTimer("Timer");
+    int fired = 0;
+    timer.OnTimer = [&] { ++fired; };
+    timer.SetInterval(30);
+    timer.SetEnabled(true);
+    EXPECT_TRUE(Testing::WaitUntil([&] { return fired >= 2; }, 5000));
+    timer.SetEnabled(false);
+    const int stopped = fired;
+    Testing::WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(fired, stopped);
+}
+
+// Answers the error box from another thread, as a pupil would, and keeps
+// what it saw.
+struct TErrorBoxWatcher {
+    explicit TErrorBoxWatcher(DWORD thread) : Thread(thread) {}
+
+    void Answer() {
+        for (int tries = 0; tries < 500 && !Box; ++tries) {
+            EnumThreadWindows(Thread, Found, reinterpret_cast<LPARAM>(this));
+            Sleep(10);
+        }
+        if (!Box) {
+            return;
+        }
+        Owner = GetWindow(Box, GW_OWNER);
+        wchar_t text[256] = {};
+        GetWindowTextW(Box, text, 256);
+        Caption = Utf8(text, lstrlenW(text));
+        GetDlgItemTextW(Box, 0xFFFF, text, 256);
+        Message = Utf8(text, lstrlenW(text));
+        PostMessageW(Box, WM_COMMAND, IDOK, 0);
+    }
+
+    static BOOL CALLBACK Found(HWND window, LPARAM self) {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
+            reinterpret_cast<TErrorBoxWatcher*>(self)->Box = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    DWORD Thread;
+    std::atomic<HWND> Box = nullptr;
+    HWND Owner = nullptr;
+    std::string Caption;
+    std::string Message;
+};
+
+TEST_F(Win32Backend, ErrorBoxIsAMessageBoxOverTheMainWindow) {
+    TErrorBoxWatcher watcher(GetCurrentThreadId());
+    std::thread pupil([&] { watcher.Answer(); });
+    Form->Done.OnClick = [] { throw std::runtime_error("«12а» — не целое число"); };
+    Form->Done.Click();
+    pupil.join();
+    ASSERT_NE(watcher.Box.load(), nullptr) << "no error box";
+    EXPECT_EQ(watcher.Owner, WindowOf(*Form));
+    EXPECT_EQ(watcher.Caption, "Ошибка");
+    EXPECT_EQ(watcher.Message, "«12а» — не целое число");
+    EXPECT_FALSE(App.Reporting());
+}
+
+TEST_F(Win32Backend, ClosingTheMainWindowEndsTheMessageLoop) {
+    PostMessageW(WindowOf(*Form), WM_CLOSE, 0, 0);
+    App.Run();
+    EXPECT_FALSE(IsWindowVisible(WindowOf(*Form)));
+}
+
+} // namespace

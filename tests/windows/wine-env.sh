@@ -6,7 +6,8 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 # Russian, so that Wine's code page is 1251 and its own texts are Russian;
 # the locale is made in the build folder if the system has none.
-export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LOCPATH=$wine_dir/locale
+export LOCPATH=$wine_dir/locale
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 export WINEDEBUG=-all
 # No desktop entries in a home folder for the Start menu, no offer to
 # install Mono or Gecko.

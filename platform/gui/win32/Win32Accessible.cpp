@@ -6,9 +6,31 @@
 
 #include <oleacc.h>
 
+// The interfaces' identifiers are __uuidof's: mingw's liboleacc.a has an
+// IID_IAccessible too, but not as the identifier's bytes.
+
 namespace {
 
-// Answers the name, the description and the role of the control itself;
+// What each control is to a screen reader; a form is the system's client
+// area of a window.
+long RoleOf(TKind kind) {
+    switch (kind) {
+    case TKind::Label:
+        return ROLE_SYSTEM_STATICTEXT;
+    case TKind::Edit:
+        return ROLE_SYSTEM_TEXT;
+    case TKind::Button:
+        return ROLE_SYSTEM_PUSHBUTTON;
+    case TKind::GroupBox:
+        return ROLE_SYSTEM_GROUPING;
+    case TKind::Form:
+        break;
+    }
+    return 0;
+}
+
+// Answers the name, the description and the role of the control itself
+// (the system's objects do not know every control's role on every system);
 // everything else, and its children, come from the system's object. It
 // asks for the control by its window on every call, so a screen reader
 // that keeps it after the control has gone gets the system's answers.
@@ -19,7 +41,7 @@ public:
     TAccessible& operator=(const TAccessible&) = delete;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-        if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+        if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -52,10 +74,9 @@ public:
         return Standard->get_accDescription(child, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (const TControl::THandle* handle = Own(child);
-            handle && handle->Kind == TKind::GroupBox) {
+        if (const TControl::THandle* handle = Own(child); handle && RoleOf(handle->Kind)) {
             role->vt = VT_I4;
-            role->lVal = ROLE_SYSTEM_GROUPING;
+            role->lVal = RoleOf(handle->Kind);
             return S_OK;
         }
         return Standard->get_accRole(child, role);
@@ -155,7 +176,7 @@ private:
 
 LRESULT AccessibleObject(const TControl::THandle& handle, WPARAM flags, LPARAM objectId) {
     const bool ownAnswers = !handle.AccessibleName.empty() ||
-                            !handle.AccessibleDescription.empty() || handle.Kind == TKind::GroupBox;
+                            !handle.AccessibleDescription.empty() || RoleOf(handle.Kind);
     if (static_cast<LONG>(objectId) != OBJID_CLIENT || !ownAnswers) {
         return 0;
     }
@@ -165,12 +186,13 @@ LRESULT AccessibleObject(const TControl::THandle& handle, WPARAM flags, LPARAM o
         return SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
     }();
     IAccessible* standard = nullptr;
-    if (!comReady || FAILED(CreateStdAccessibleObject(handle.Window, OBJID_CLIENT, IID_IAccessible,
-                                                      reinterpret_cast<void**>(&standard)))) {
+    if (!comReady ||
+        FAILED(CreateStdAccessibleObject(handle.Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&standard)))) {
         return 0;
     }
     auto* accessible = new TAccessible(handle.Window, standard);
-    const LRESULT result = LresultFromObject(IID_IAccessible, flags, accessible);
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, accessible);
     accessible->Release();
     return result;
 }
