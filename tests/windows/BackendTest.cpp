@@ -401,6 +401,23 @@ TEST_F(Win32Backend, TimerFiresThroughTheMessageLoopWhileEnabled) {
     EXPECT_EQ(fired, stopped);
 }
 
+TEST_F(Win32Backend, TimerOfIntervalZeroFiresWheneverNothingElseWaits) {
+    ShowBox();
+    TTimer& idle = Form->AddTimer("Idle");
+    int fired = 0;
+    idle.OnTimer = [&] {
+        ++fired;
+        Sleep(5); // some work, as building a row of the exercises is
+    };
+    idle.SetInterval(0);
+    idle.SetEnabled(true);
+    Testing::Type("42");
+    EXPECT_EQ(Form->First.Text(), "42") << "keys are not held up by the timer";
+    const int typed = fired;
+    EXPECT_TRUE(Testing::WaitUntil([&] { return fired >= typed + 3; }, 2000));
+    idle.SetEnabled(false);
+}
+
 // Answers the error box from another thread, as a pupil would, and keeps
 // what it saw.
 struct TErrorBoxWatcher {

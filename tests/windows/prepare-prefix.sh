@@ -15,9 +15,9 @@ staging=$wine_dir/prefix.staging
 rm -rf "$staging"
 export WINEPREFIX=$staging
 unset DISPLAY
-"$wine" wineboot -i >"$wine_dir/wineboot.log" 2>&1
+run_wine wineboot -i >"$wine_dir/wineboot.log" 2>&1
 # A crashed program ends at once instead of waiting in a dialog.
-"$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+run_wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
 "$wineserver" -w
 rm -rf "$wine_dir/prefix"
 mv "$staging" "$wine_dir/prefix"

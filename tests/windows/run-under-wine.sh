@@ -24,4 +24,4 @@ else
     unset DISPLAY
 fi
 cp -al "$wine_dir/prefix" "$WINEPREFIX"
-"$wine" "$@"
+run_wine "$@"

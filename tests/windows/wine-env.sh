@@ -4,12 +4,14 @@
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
-# Russian, so that Wine's code page is 1251 and its own texts are Russian;
-# the locale is made in the build folder if the system has none.
-export LOCPATH=$wine_dir/locale
-export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 export WINEDEBUG=-all
 # No desktop entries in a home folder for the Start menu, no offer to
 # install Mono or Gecko.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export HOME=$wine_dir/home
+
+# Runs Wine in Russian, so that its code page is 1251 and its own texts are
+# Russian, with the locale made in the build folder.
+run_wine() {
+    LOCPATH=$wine_dir/locale LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine" "$@"
+}

@@ -5,7 +5,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 TApplication::TApplication(int&, char**) : FHandle(std::make_unique<THandle>()) {
     Application = this;
@@ -34,31 +36,70 @@ void Dispatch(const MSG& message) {
     }
 }
 
+// The timers by their id: a WM_TIMER may still be waiting when its timer
+// has gone.
+std::map<UINT_PTR, TTimer*>& Timers() {
+    static std::map<UINT_PTR, TTimer*> timers;
+    return timers;
+}
+
+// A timer of interval 0 fires whenever the window has nothing else to do:
+// after every input, paint and timer message that was waiting. True when
+// one fired.
+bool FireIdleTimers() {
+    std::vector<UINT_PTR> idle;
+    for (const auto& [id, timer] : Timers()) {
+        if (timer->Enabled() && timer->Interval() == 0) {
+            idle.push_back(id);
+        }
+    }
+    for (const UINT_PTR id : idle) {
+        FireTimer(id);
+    }
+    return !idle.empty();
+}
+
+// Takes the next message that is waiting; false when there is none or the
+// main window has been closed.
+bool DispatchNext() {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        return false;
+    }
+    if (message.message == WM_QUIT) {
+        if (Application) {
+            Application->Handle().Quit = true;
+        }
+        return false;
+    }
+    Dispatch(message);
+    return true;
+}
+
+bool Quitting() {
+    return Application && Application->Handle().Quit;
+}
+
 } // namespace
 
 bool PumpMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            if (Application) {
-                Application->Handle().Quit = true;
-            }
-            return false;
-        }
-        Dispatch(message);
+    while (DispatchNext()) {
     }
-    return !(Application && Application->Handle().Quit);
+    if (!Quitting()) {
+        FireIdleTimers();
+    }
+    return !Quitting();
 }
 
 void TApplication::Run() {
     if (TForm* form = MainForm()) {
         form->Show();
     }
-    MSG message;
-    while (!FHandle->Quit && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        Dispatch(message);
+    while (!FHandle->Quit) {
+        if (!DispatchNext() && !FHandle->Quit && !FireIdleTimers()) {
+            WaitMessage();
+        }
     }
-    FHandle->Quit = true;
 }
 
 void TApplication::ProcessMessages() {
@@ -74,17 +115,6 @@ void TApplication::ShowErrorBox(const std::string& message) {
     }
     MessageBoxW(owner, Wide(message).c_str(), L"Ошибка", MB_OK | MB_ICONERROR);
 }
-
-namespace {
-
-// The timers by their id: a WM_TIMER may still be waiting when its timer
-// has gone.
-std::map<UINT_PTR, TTimer*>& Timers() {
-    static std::map<UINT_PTR, TTimer*> timers;
-    return timers;
-}
-
-} // namespace
 
 void FireTimer(UINT_PTR id) {
     const auto found = Timers().find(id);
@@ -106,12 +136,24 @@ TTimer::~TTimer() {
     Timers().erase(FHandle->Id);
 }
 
+namespace {
+
+// Starts the system's timer afresh, or stops it. A timer of interval 0 needs
+// none: the message loop fires it when it is idle.
+void Arm(const TTimer::THandle& handle) {
+    if (handle.Enabled && handle.Interval > 0) {
+        SetTimer(handle.Owner, handle.Id, static_cast<UINT>(handle.Interval), nullptr);
+    } else {
+        KillTimer(handle.Owner, handle.Id);
+    }
+}
+
+} // namespace
+
 // A new interval starts the count afresh.
 void TTimer::SetInterval(int milliseconds) {
-    FHandle->Interval = milliseconds;
-    if (FHandle->Enabled) {
-        SetTimer(FHandle->Owner, FHandle->Id, static_cast<UINT>(milliseconds), nullptr);
-    }
+    FHandle->Interval = std::max(milliseconds, 0);
+    Arm(*FHandle);
 }
 
 int TTimer::Interval() const {
@@ -125,11 +167,7 @@ void TTimer::SetEnabled(bool enabled) {
         return;
     }
     FHandle->Enabled = enabled;
-    if (enabled) {
-        SetTimer(FHandle->Owner, FHandle->Id, static_cast<UINT>(FHandle->Interval), nullptr);
-    } else {
-        KillTimer(FHandle->Owner, FHandle->Id);
-    }
+    Arm(*FHandle);
 }
 
 bool TTimer::Enabled() const {
