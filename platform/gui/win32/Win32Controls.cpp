@@ -726,8 +726,11 @@ void TForm::SetClientSize(int width, int height) {
 
 namespace {
 
+// The name of the executable's first icon: a number, or a text that is
+// valid only during the call.
 BOOL CALLBACK FirstIcon(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
-    *reinterpret_cast<LPWSTR*>(found) = name;
+    auto& first = *reinterpret_cast<std::wstring*>(found);
+    first = IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name;
     return FALSE;
 }
 
@@ -736,9 +739,9 @@ BOOL CALLBACK FirstIcon(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
 // The executable's first icon, in the sizes of the window's caption and of
 // the task switcher at the window's DPI.
 void TForm::SetProgramIcon() {
-    LPWSTR name = nullptr;
+    std::wstring name;
     EnumResourceNamesW(nullptr, RT_GROUP_ICON, FirstIcon, reinterpret_cast<LONG_PTR>(&name));
-    if (!name) {
+    if (name.empty()) {
         return;
     }
     HWND window = WindowOf(*this);
@@ -746,7 +749,7 @@ void TForm::SetProgramIcon() {
     for (const auto& [which, metric] :
          {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
         const int size = GetSystemMetricsForDpi(metric, dpi);
-        HANDLE icon = LoadImageW(Instance(), name, IMAGE_ICON, size, size, LR_SHARED);
+        HANDLE icon = LoadImageW(Instance(), name.c_str(), IMAGE_ICON, size, size, LR_SHARED);
         SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
     }
     Handle().HasIcon = true;

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real Windows program under Wine on a real X server with a window
+# manager: finds its window by its caption, checks its client area and its
+# icon, clicks "Старт!", types an answer, clicks "Готово!", keeps a
+# screenshot of each step, closes the window through the window manager and
+# expects the program to end with exit code 0. At SCALE 2 Wine's DPI is
+# 192, twice the 96 of the layout.
+#   program-test.sh WINE_DIR PROGRAM.exe SCREENSHOT_DIR [SCALE]
+set -euo pipefail
+wine_dir=$1
+program=$2
+shots=$3
+scale=${4:-1}
+source "$(dirname "$0")/wine-session.sh"
+mkdir -p "$shots"
+suffix=$([[ $scale == 1 ]] && echo "" || echo "-x$scale")
+
+start_session "$((1280 * scale))x$((800 * scale))x24"
+if [[ $scale != 1 ]]; then
+    run_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scale)) /f \
+        >/dev/null
+fi
+start_wine_program "$program"
+
+geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
+[[ $geometry == "$((1000 * scale))x$((498 * scale))" ]] || { echo "client area $geometry"; exit 1; }
+# The window's icon is the program's red one, not Wine's default.
+red=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | tr ',' '\n' | grep -c '^ *4294901760$' || true)
+((red > 500)) || { echo "not the program's icon on the window ($red red pixels)"; exit 1; }
+
+shot() { import -window "$window" "$shots/$1$suffix.png"; }
+# The introduction, in black on the light yellow of the window.
+wait_for_colour 216 168 514 120 000000 "the introduction"
+wait_for_colour 0 0 20 20 FFFFE1 "the window's colour"
+shot before-start
+click_at 464 316 # "Старт!" at 408, 296, 113 × 41
+# The group box's title and the exercises' numbers, in the desktop's blue.
+wait_for_colour 24 16 700 30 3A6EA5 "the group box's title"
+wait_for_colour 508 370 40 40 3A6EA5 "the tenth exercise" # "10)" at 16 + 496, 16 + 344 + 16
+shot after-start
+xdotool type --window "$window" --delay 20 "5"
+xdotool key --window "$window" Tab
+xdotool type --window "$window" --delay 20 "6"
+click_at 829 472 # "Готово!" at 784, 456, 91 × 33
+# The grade, in red.
+wait_for_colour 40 456 500 40 FF0000 "the grade"
+shot after-done
+close_program
+echo "window shown, started, marked and closed; screenshots in $shots"
