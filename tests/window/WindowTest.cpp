@@ -388,7 +388,6 @@ TEST(Timer, TheTimeOutMarksTheTest) {
 // a text that cannot be marked is a wrong answer, and no error box shows.
 TEST(Timer, TheTimeOutMarksBadTextsWrong) {
     FormDriver window;
-    window.Form->Timer1->SetInterval(50);
     window.Start();
     window.Answer(1, kCorrect[0]);
     window.Answer(2, {"", "3x", "4"});
@@ -397,6 +396,8 @@ TEST(Timer, TheTimeOutMarksBadTextsWrong) {
     window.Answer(5, {"3", "16777217", "33554432"});
     window.Answer(6, {"1а", "1", "3"});
     window.Answer(7, kCorrect[6]);
+    // The time runs out once everything is typed, however long typing took.
+    window.Form->Timer1->SetInterval(50);
     ASSERT_TRUE(MarkedByTheTimer(window));
     EXPECT_TRUE(window.Reports.empty());
     for (const int number : {1, 7}) {

@@ -1,13 +1,19 @@
-// What a screen reader learns of a control through Microsoft Active
-// Accessibility: the system's own object for the window, with the name and
-// the description the library gives it, and a group box as a grouping.
+// What a screen reader learns of the controls through Microsoft Active
+// Accessibility. A window's object is the system's own, with the name,
+// description and role the library gives it; a box's text can be read and
+// written and a button pressed. The labels, which are drawn and have no
+// window, are the simple elements of their form's or group box's object,
+// among its windows in the order they were made.
+//
+// The interfaces' identifiers are __uuidof's: mingw's liboleacc.a has an
+// IID_IAccessible too, but not as the identifier's bytes.
 
 #include "Win32Handles.h"
 
 #include <oleacc.h>
 
-// The interfaces' identifiers are __uuidof's: mingw's liboleacc.a has an
-// IID_IAccessible too, but not as the identifier's bytes.
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,11 +35,92 @@ long RoleOf(TKind kind) {
     return 0;
 }
 
-// Answers the name, the description and the role of the control itself
-// (the system's objects do not know every control's role on every system);
-// everything else, and its children, come from the system's object. It
-// asks for the control by its window on every call, so a screen reader
-// that keeps it after the control has gone gets the system's answers.
+HRESULT Text(const std::wstring& text, BSTR* result) {
+    *result = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *result ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT Text(const std::string& text, BSTR* result) {
+    return Text(Wide(text), result);
+}
+
+HRESULT Number(long value, VARIANT* result) {
+    result->vt = VT_I4;
+    result->lVal = value;
+    return S_OK;
+}
+
+// The children of a form or a group box, as a screen reader walks them:
+// a window as its object, a label as the number of a simple element.
+class TChildren final : public IEnumVARIANT {
+public:
+    explicit TChildren(std::vector<VARIANT> children) : Children(std::move(children)) {}
+    TChildren(const TChildren&) = delete;
+    TChildren& operator=(const TChildren&) = delete;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (id == __uuidof(IUnknown) || id == __uuidof(IEnumVARIANT)) {
+            *object = static_cast<IEnumVARIANT*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&References); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&References);
+        if (left == 0) {
+            delete this;
+        }
+        return left;
+    }
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out, ULONG* fetched) override {
+        ULONG taken = 0;
+        for (; taken < count && At < Children.size(); ++taken, ++At) {
+            VariantInit(&out[taken]);
+            VariantCopy(&out[taken], &Children[At]);
+        }
+        if (fetched) {
+            *fetched = taken;
+        }
+        return taken == count ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
+        At = std::min<std::size_t>(At + count, Children.size());
+        return At < Children.size() ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override {
+        At = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override {
+        std::vector<VARIANT> children(Children.size());
+        for (std::size_t i = 0; i < Children.size(); ++i) {
+            VariantInit(&children[i]);
+            VariantCopy(&children[i], &Children[i]);
+        }
+        auto* clone = new TChildren(std::move(children));
+        clone->At = At;
+        *copy = clone;
+        return S_OK;
+    }
+
+private:
+    ~TChildren() {
+        for (VARIANT& child : Children) {
+            VariantClear(&child);
+        }
+    }
+
+    LONG References = 1;
+    std::vector<VARIANT> Children;
+    std::size_t At = 0;
+};
+
+// A control's object. It asks for the control by its window on every call,
+// so that a screen reader that keeps it after the control has gone gets the
+// system's answers.
 class TAccessible final : public IAccessible {
 public:
     TAccessible(HWND window, IAccessible* standard) : Window(window), Standard(standard) {}
@@ -46,8 +133,11 @@ public:
             AddRef();
             return S_OK;
         }
-        *object = nullptr;
-        return E_NOINTERFACE;
+        if (id == __uuidof(IEnumVARIANT) && Control() && !Control()->Children.empty()) {
+            *object = static_cast<IEnumVARIANT*>(new TChildren(ChildrenOf(*Control())));
+            return S_OK;
+        }
+        return Standard->QueryInterface(id, object);
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&References); }
     ULONG STDMETHODCALLTYPE Release() override {
@@ -60,26 +150,116 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (const TControl::THandle* handle = Own(child);
-            handle && !handle->AccessibleName.empty()) {
-            return Text(handle->AccessibleName, name);
+        if (const TControl::THandle* label = Label(child)) {
+            return Text(
+                label->AccessibleName.empty() ? label->Caption : Wide(label->AccessibleName), name);
+        }
+        if (const TControl::THandle* self = Self(child); self && !self->AccessibleName.empty()) {
+            return Text(self->AccessibleName, name);
         }
         return Standard->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        if (const TControl::THandle* handle = Own(child);
-            handle && !handle->AccessibleDescription.empty()) {
-            return Text(handle->AccessibleDescription, description);
+        const TControl::THandle* control = Label(child) ? Label(child) : Self(child);
+        if (control && !control->AccessibleDescription.empty()) {
+            return Text(control->AccessibleDescription, description);
+        }
+        if (Label(child)) {
+            *description = nullptr;
+            return S_FALSE;
         }
         return Standard->get_accDescription(child, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (const TControl::THandle* handle = Own(child); handle && RoleOf(handle->Kind)) {
-            role->vt = VT_I4;
-            role->lVal = RoleOf(handle->Kind);
-            return S_OK;
+        const TControl::THandle* control = Label(child) ? Label(child) : Self(child);
+        if (control && RoleOf(control->Kind)) {
+            return Number(RoleOf(control->Kind), role);
         }
         return Standard->get_accRole(child, role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        if (const TControl::THandle* label = Label(child)) {
+            return Number(
+                STATE_SYSTEM_READONLY | (LabelShowing(*label) ? 0 : STATE_SYSTEM_INVISIBLE), state);
+        }
+        return Standard->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
+        if (const TControl::THandle* label = Label(child)) {
+            RECT area = LabelArea(*label);
+            MapWindowPoints(label->Parent->Window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+            *left = area.left;
+            *top = area.top;
+            *width = area.right - area.left;
+            *height = area.bottom - area.top;
+            return S_OK;
+        }
+        return Standard->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        if (const TControl::THandle* self = Control()) {
+            *count = static_cast<long>(self->Children.size());
+            return S_OK;
+        }
+        return Standard->get_accChildCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        *object = nullptr;
+        if (Label(child)) {
+            return S_FALSE; // a simple element: its parent answers for it
+        }
+        if (const TControl::THandle* windowed = Windowed(child)) {
+            return AccessibleObjectFromWindow(windowed->Window, OBJID_WINDOW, __uuidof(IDispatch),
+                                              reinterpret_cast<void**>(object));
+        }
+        return Standard->get_accChild(child, object);
+    }
+    // The point is on a label when it is on no window of the form or the
+    // group box, and the label made last that covers it is shown.
+    HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
+        const HRESULT found = Standard->accHitTest(left, top, child);
+        const TControl::THandle* self = Control();
+        if (FAILED(found) || !self || child->vt != VT_I4 || child->lVal != CHILDID_SELF) {
+            return found;
+        }
+        POINT at{left, top};
+        ScreenToClient(Window, &at);
+        for (auto label = self->Children.rbegin(); label != self->Children.rend(); ++label) {
+            RECT area = LabelArea(**label);
+            if (!(*label)->Window && LabelShowing(**label) && PtInRect(&area, at)) {
+                return Number((*label)->ChildId, child);
+            }
+        }
+        return found;
+    }
+    // A box's text, which a screen reader may also write; a button is
+    // pressed as a click would press it.
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        if (const TControl::THandle* self = Self(child); self && self->Kind == TKind::Edit) {
+            return Text(static_cast<const TEdit*>(self->Control)->Text(), value);
+        }
+        return Label(child) ? S_FALSE : Standard->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        if (const TControl::THandle* self = Self(child); self && self->Kind == TKind::Edit) {
+            SetWindowTextW(self->Window, value ? value : L"");
+            return S_OK;
+        }
+        return Standard->put_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        if (const TControl::THandle* self = Self(child); self && self->Kind == TKind::Button) {
+            return Text(std::wstring(L"Нажать"), action);
+        }
+        return Label(child) ? S_FALSE : Standard->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        if (const TControl::THandle* self = Self(child); self && self->Kind == TKind::Button) {
+            PostMessageW(self->Window, BM_CLICK, 0, 0);
+            return S_OK;
+        }
+        return Standard->accDoDefaultAction(child);
     }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -100,26 +280,14 @@ public:
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
         return Standard->get_accParent(parent);
     }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-        return Standard->get_accChildCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
-        return Standard->get_accChild(child, object);
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        return Standard->get_accValue(child, value);
-    }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        return Standard->get_accState(child, state);
-    }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-        return Standard->get_accHelp(child, help);
+        return Label(child) ? S_FALSE : Standard->get_accHelp(child, help);
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-        return Standard->get_accHelpTopic(file, child, topic);
+        return Label(child) ? S_FALSE : Standard->get_accHelpTopic(file, child, topic);
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-        return Standard->get_accKeyboardShortcut(child, shortcut);
+        return Label(child) ? S_FALSE : Standard->get_accKeyboardShortcut(child, shortcut);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
         return Standard->get_accFocus(child);
@@ -127,44 +295,67 @@ public:
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
         return Standard->get_accSelection(children);
     }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        return Standard->get_accDefaultAction(child, action);
-    }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-        return Standard->accSelect(flags, child);
-    }
-    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
-                                          VARIANT child) override {
-        return Standard->accLocation(left, top, width, height, child);
+        return Label(child) ? S_FALSE : Standard->accSelect(flags, child);
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
         return Standard->accNavigate(direction, start, end);
     }
-    HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
-        return Standard->accHitTest(left, top, child);
-    }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        return Standard->accDoDefaultAction(child);
-    }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
         return Standard->put_accName(child, name);
-    }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-        return Standard->put_accValue(child, value);
     }
 
 private:
     ~TAccessible() = default;
 
-    // The control, when the question is about the control itself.
-    const TControl::THandle* Own(const VARIANT& child) const {
-        return child.vt == VT_I4 && child.lVal == CHILDID_SELF ? HandleOf(Window) : nullptr;
+    const TControl::THandle* Control() const { return HandleOf(Window); }
+
+    // The control itself, when the question is about it.
+    const TControl::THandle* Self(const VARIANT& child) const {
+        return child.vt == VT_I4 && child.lVal == CHILDID_SELF ? Control() : nullptr;
     }
 
-    static HRESULT Text(const std::string& text, BSTR* result) {
-        const std::wstring wide = Wide(text);
-        *result = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-        return *result ? S_OK : E_OUTOFMEMORY;
+    // The child of the form or group box that the number stands for.
+    const TControl::THandle* Child(const VARIANT& child) const {
+        const TControl::THandle* self = Control();
+        if (!self || child.vt != VT_I4 || child.lVal == CHILDID_SELF) {
+            return nullptr;
+        }
+        for (const TControl::THandle* candidate : self->Children) {
+            if (candidate->ChildId == child.lVal) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+    const TControl::THandle* Label(const VARIANT& child) const {
+        const TControl::THandle* found = Child(child);
+        return found && !found->Window ? found : nullptr;
+    }
+    const TControl::THandle* Windowed(const VARIANT& child) const {
+        const TControl::THandle* found = Child(child);
+        return found && found->Window ? found : nullptr;
+    }
+
+    static std::vector<VARIANT> ChildrenOf(const TControl::THandle& container) {
+        std::vector<VARIANT> children;
+        for (const TControl::THandle* child : container.Children) {
+            VARIANT entry;
+            VariantInit(&entry);
+            IDispatch* object = nullptr;
+            if (!child->Window) {
+                Number(child->ChildId, &entry);
+            } else if (SUCCEEDED(AccessibleObjectFromWindow(child->Window, OBJID_WINDOW,
+                                                            __uuidof(IDispatch),
+                                                            reinterpret_cast<void**>(&object)))) {
+                entry.vt = VT_DISPATCH;
+                entry.pdispVal = object;
+            } else {
+                continue;
+            }
+            children.push_back(entry);
+        }
+        return children;
     }
 
     LONG References = 1;
@@ -175,9 +366,7 @@ private:
 } // namespace
 
 LRESULT AccessibleObject(const TControl::THandle& handle, WPARAM flags, LPARAM objectId) {
-    const bool ownAnswers = !handle.AccessibleName.empty() ||
-                            !handle.AccessibleDescription.empty() || RoleOf(handle.Kind);
-    if (static_cast<LONG>(objectId) != OBJID_CLIENT || !ownAnswers) {
+    if (static_cast<LONG>(objectId) != OBJID_CLIENT) {
         return 0;
     }
     // Only a screen reader asks; the program does without COM until then.
@@ -197,6 +386,10 @@ LRESULT AccessibleObject(const TControl::THandle& handle, WPARAM flags, LPARAM o
     return result;
 }
 
+// A screen reader hears of what it can see.
 void NotifyAccessibleChange(const TControl::THandle& handle, DWORD event) {
-    NotifyWinEvent(event, handle.Window, OBJID_CLIENT, CHILDID_SELF);
+    HWND host = HostOf(handle);
+    if (host && IsWindowVisible(host)) {
+        NotifyWinEvent(event, host, OBJID_CLIENT, handle.Window ? CHILDID_SELF : handle.ChildId);
+    }
 }

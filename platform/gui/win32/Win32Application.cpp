@@ -43,16 +43,21 @@ std::map<UINT_PTR, TTimer*>& Timers() {
     return timers;
 }
 
-// A timer of interval 0 fires whenever the window has nothing else to do:
-// after every input, paint and timer message that was waiting. True when
-// one fired.
-bool FireIdleTimers() {
+std::vector<UINT_PTR> IdleTimers() {
     std::vector<UINT_PTR> idle;
     for (const auto& [id, timer] : Timers()) {
         if (timer->Enabled() && timer->Interval() == 0) {
             idle.push_back(id);
         }
     }
+    return idle;
+}
+
+// A timer of interval 0 fires whenever the window has nothing else to do:
+// after every input, paint and timer message that was waiting. True when
+// one fired.
+bool FireIdleTimers() {
+    const std::vector<UINT_PTR> idle = IdleTimers();
     for (const UINT_PTR id : idle) {
         FireTimer(id);
     }
@@ -81,6 +86,10 @@ bool Quitting() {
 }
 
 } // namespace
+
+bool IdleTimersEnabled() {
+    return !IdleTimers().empty();
+}
 
 bool PumpMessages() {
     while (DispatchNext()) {

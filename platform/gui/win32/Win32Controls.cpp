@@ -1,38 +1,13 @@
-// The library's controls on the Win32 API: a label is a STATIC, a box an
-// EDIT, a button a BUTTON; a form and a group box are windows of classes of
-// our own, which paint their background and give the controls on them
-// their colours. Every window stands in the z-order above the ones made
-// before it, as it would on the other backend.
-//
-// Labels are transparent, as on the other backend: labels that overlap all
-// show, and only opaque windows above them (a group box, a box, a button)
-// hide them. A transparent window is painted after its parent and the
-// siblings below it, and clips neither; whatever changes a label repaints
-// its parent's area under it first.
+// The library's controls on the Win32 API. A label is drawn by its parent
+// (Win32Windows.cpp); every other control is a window.
 
 #include "Win32Handles.h"
 
-#include <uxtheme.h>
-#include <vssym32.h>
-
 namespace {
-
-constexpr wchar_t kFormClass[] = L"FractionQuiz.Form";
-constexpr wchar_t kGroupBoxClass[] = L"FractionQuiz.GroupBox";
-constexpr wchar_t kHandleProperty[] = L"FractionQuiz.Control";
 
 // A form is a fixed-size window with a caption that can be minimised.
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-
-HINSTANCE Instance() {
-    return GetModuleHandleW(nullptr);
-}
-
-TForm& FormOf(TControl::THandle& formHandle) {
-    return static_cast<TForm&>(*formHandle.Control);
-}
 
 std::string WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -44,429 +19,16 @@ void SetWindowText(HWND window, const std::string& text) {
     SetWindowTextW(window, Wide(text).c_str());
 }
 
-bool Focusable(HWND window) {
-    const TControl::THandle* handle = HandleOf(window);
-    return handle && handle->TabStop && IsWindowVisible(window) && IsWindowEnabled(window);
-}
-
-// The colours a control on a form or a group box is drawn in.
-LRESULT ChildColors(HWND child, HDC dc, UINT message) {
-    const TControl::THandle* handle = HandleOf(child);
-    if (!handle || (handle->Kind == TKind::Edit && message == WM_CTLCOLORSTATIC)) {
-        return 0; // a disabled box looks as the system draws it
-    }
-    SetTextColor(dc, ToColorRef(handle->Font.Color));
-    if (handle->Kind == TKind::Edit && !handle->Color) {
-        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    }
-    if (handle->Kind == TKind::Label && !handle->Color) {
-        SetBkMode(dc, TRANSPARENT);
-        return reinterpret_cast<LRESULT>(GetStockObject(HOLLOW_BRUSH));
-    }
-    const TColor background = BackgroundOf(*handle);
-    SetBkColor(dc, ToColorRef(background));
-    return reinterpret_cast<LRESULT>(BrushFor(background));
-}
-
-// Repaints the parent's area under a control and then the control.
-void RepaintBehind(const TControl::THandle& handle) {
-    HWND parent = GetParent(handle.Window);
-    RECT area;
-    GetWindowRect(handle.Window, &area);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
-    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-// The frame of a group box, in the theme when there is one, and its title
-// in its own font and colour on the background.
-void PaintGroupBox(TControl::THandle& handle) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(handle.Window, &paint);
-    const UINT dpi = DpiOf(handle.Window);
-    HGDIOBJ previousFont = SelectObject(dc, FontFor(handle.Font, dpi));
-    TEXTMETRICW metrics;
-    GetTextMetricsW(dc, &metrics);
-    RECT frame;
-    GetClientRect(handle.Window, &frame);
-    frame.top += metrics.tmHeight / 2;
-    if (HTHEME theme = OpenThemeData(handle.Window, L"BUTTON")) {
-        DrawThemeBackground(theme, dc, BP_GROUPBOX, GBS_NORMAL, &frame, nullptr);
-        CloseThemeData(theme);
-    } else {
-        DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-    }
-    const std::wstring title = Wide(WindowText(handle.Window));
-    if (!title.empty()) {
-        const int gap = Scaled(2, dpi);
-        RECT text{Scaled(8, dpi), 0, 0, 0};
-        DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &text,
-                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        RECT back{text.left - gap, text.top, text.right + gap, text.bottom};
-        FillRect(dc, &back, BrushFor(BackgroundOf(handle)));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, IsWindowEnabled(handle.Window) ? ToColorRef(handle.Font.Color)
-                                                        : GetSysColor(COLOR_GRAYTEXT));
-        DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &text,
-                  DT_SINGLELINE | DT_NOPREFIX);
-    }
-    SelectObject(dc, previousFont);
-    EndPaint(handle.Window, &paint);
-}
-
-// Everything at the form's new DPI: the controls, their fonts, the frame.
-void Rescale(TControl::THandle& formHandle, UINT dpi, const RECT& suggested) {
-    formHandle.Dpi = dpi;
-    for (const auto& component : FormOf(formHandle).Components()) {
-        if (auto* control = dynamic_cast<TControl*>(component.get())) {
-            ApplyFont(control->Handle());
-            Place(control->Handle());
-            if (auto* label = dynamic_cast<TLabel*>(control)) {
-                label->SetAutoSize(label->AutoSize());
-            }
-        }
-    }
-    SetWindowPos(formHandle.Window, nullptr, suggested.left, suggested.top,
-                 suggested.right - suggested.left, suggested.bottom - suggested.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    if (formHandle.HasIcon) {
-        FormOf(formHandle).SetProgramIcon();
-    }
-}
-
-// What only a form answers: closing, its timers, the focus it keeps while
-// it is not active, a new DPI, its first paint.
-bool FormMessage(TControl::THandle& handle, UINT message, WPARAM wParam, LPARAM lParam,
-                 LRESULT& result) {
-    switch (message) {
-    case WM_CLOSE:
-        FormOf(handle).Close();
-        return true;
-    case WM_TIMER:
-        FireTimer(wParam);
-        return true;
-    case WM_ACTIVATE:
-    case WM_SETFOCUS:
-        if ((message == WM_SETFOCUS || LOWORD(wParam) != WA_INACTIVE) &&
-            Focusable(handle.SavedFocus)) {
-            SetFocus(handle.SavedFocus);
-            return true;
-        }
-        return false;
-    case WM_DPICHANGED:
-        Rescale(handle, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return true;
-    case WM_PAINT:
-        result = DefWindowProcW(handle.Window, message, wParam, lParam);
-        handle.Painted = true;
-        return true;
-    default:
-        return false;
-    }
-}
-
-LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* handle = static_cast<TControl::THandle*>(
-            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        handle->Window = window;
-        SetPropW(window, kHandleProperty, handle);
-    }
-    TControl::THandle* handle = HandleOf(window);
-    if (!handle) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    LRESULT result = 0;
-    if (handle->Kind == TKind::Form && FormMessage(*handle, message, wParam, lParam, result)) {
-        return result;
-    }
-    switch (message) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(window, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, BrushFor(BackgroundOf(*handle)));
-        return 1;
-    }
-    case WM_PAINT:
-        PaintGroupBox(*handle);
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-        if (const LRESULT brush = ChildColors(reinterpret_cast<HWND>(lParam),
-                                              reinterpret_cast<HDC>(wParam), message)) {
-            return brush;
-        }
-        break;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) {
-            if (TControl::THandle* child = HandleOf(reinterpret_cast<HWND>(lParam));
-                child && child->Kind == TKind::Button) {
-                static_cast<TButton*>(child->Control)->Click();
-            }
-            return 0;
-        }
-        break;
-    case WM_GETOBJECT:
-        if (const LRESULT object = AccessibleObject(*handle, wParam, lParam)) {
-            return object;
-        }
-        break;
-    case WM_NCDESTROY:
-        RemovePropW(window, kHandleProperty);
-        handle->Window = nullptr;
-        break;
-    default:
-        break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-// A button that is no tab stop is pressed without taking the focus: it
-// follows the mouse itself, as the standard one would with the focus.
-bool PressWithoutFocus(TControl::THandle& handle, UINT message, LPARAM lParam) {
-    HWND window = handle.Window;
-    const bool captured = GetCapture() == window;
-    RECT client;
-    GetClientRect(window, &client);
-    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    const bool inside = PtInRect(&client, at);
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        SetCapture(window);
-        SendMessageW(window, BM_SETSTATE, TRUE, 0);
-        return true;
-    case WM_MOUSEMOVE:
-        if (captured) {
-            SendMessageW(window, BM_SETSTATE, inside, 0);
-        }
-        return captured;
-    case WM_LBUTTONUP:
-        if (captured) {
-            ReleaseCapture();
-            if (inside) {
-                static_cast<TButton*>(handle.Control)->Click();
-            }
-        }
-        return captured;
-    case WM_CAPTURECHANGED:
-        SendMessageW(window, BM_SETSTATE, FALSE, 0);
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The standard controls, subclassed: their screen-reader names, the focus
-// they may take, their end.
-LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TControl::THandle* handle = HandleOf(window);
-    const WNDPROC native = handle->NativeProc;
-    switch (message) {
-    case WM_GETOBJECT:
-        if (const LRESULT object = AccessibleObject(*handle, wParam, lParam)) {
-            return object;
-        }
-        break;
-    case WM_SETFOCUS:
-        if (!handle->TabStop) {
-            const auto previous = reinterpret_cast<HWND>(wParam);
-            SetFocus(Focusable(previous) ? previous : GetAncestor(window, GA_ROOT));
-            return 0;
-        }
-        FormHandleOf(window)->SavedFocus = window;
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_MOUSEMOVE:
-    case WM_CAPTURECHANGED:
-        if (handle->Kind == TKind::Button && !handle->TabStop &&
-            PressWithoutFocus(*handle, message, lParam)) {
-            return 0;
-        }
-        break;
-    case WM_NCDESTROY:
-        RemovePropW(window, kHandleProperty);
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native));
-        handle->Window = nullptr;
-        break;
-    default:
-        break;
-    }
-    return CallWindowProcW(native, window, message, wParam, lParam);
-}
-
-void RegisterClasses() {
-    static const bool registered = [] {
-        WNDCLASSEXW form{};
-        form.cbSize = sizeof form;
-        form.lpfnWndProc = ContainerProc;
-        form.hInstance = Instance();
-        form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        form.lpszClassName = kFormClass;
-        RegisterClassExW(&form);
-        WNDCLASSEXW groupBox = form;
-        groupBox.lpszClassName = kGroupBoxClass;
-        RegisterClassExW(&groupBox);
-        return true;
-    }();
-    (void)registered;
-}
-
-// A standard control on its parent: in the parent's font, above the
-// controls made before it, shown unless it is hidden.
-std::unique_ptr<TControl::THandle> MakeControl(TControl& control, TKind kind,
-                                               const wchar_t* windowClass, DWORD style,
-                                               DWORD extendedStyle = 0) {
-    auto handle = std::make_unique<TControl::THandle>();
-    handle->Control = &control;
-    handle->Kind = kind;
-    handle->TabStop = (style & WS_TABSTOP) != 0;
-    const TControl::THandle& parent = control.Parent()->Handle();
-    handle->Font = parent.Font;
-    handle->Window = CreateWindowExW(extendedStyle, windowClass, L"", kChildStyle | style, 0, 0, 0,
-                                     0, parent.Window, nullptr, Instance(), handle.get());
-    if (kind != TKind::GroupBox) {
-        SetPropW(handle->Window, kHandleProperty, handle.get());
-        handle->NativeProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-            handle->Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
-    }
-    SetWindowPos(handle->Window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ApplyFont(*handle);
-    return handle;
+void SetStyleBit(HWND window, DWORD bit, bool on) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(on ? style | bit : style & ~bit));
 }
 
 template <typename T> HWND WindowOf(const T& control) {
     return control.Handle().Window;
 }
 
-void SetStyleBit(HWND window, DWORD bit, bool on) {
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
-    SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(on ? style | bit : style & ~bit));
-}
-
-// Where a Tab or Shift+Tab takes the focus from the control that has it.
-void MoveFocus(TForm& form, bool backwards) {
-    const std::vector<TControl*>& order = form.TabOrder();
-    const auto count = static_cast<int>(order.size());
-    const TControl* focused = form.FocusedControl();
-    int at = backwards ? count : -1;
-    for (int i = 0; i < count; ++i) {
-        if (order[static_cast<std::size_t>(i)] == focused) {
-            at = i;
-        }
-    }
-    for (int step = 1; step <= count; ++step) {
-        const int next = ((at + (backwards ? -step : step)) % count + count) % count;
-        TControl::THandle& handle = order[static_cast<std::size_t>(next)]->Handle();
-        if (Focusable(handle.Window)) {
-            SetFocus(handle.Window);
-            // Tab selects the whole text of a box, so that typing replaces it.
-            if (handle.Kind == TKind::Edit) {
-                SendMessageW(handle.Window, EM_SETSEL, 0, -1);
-            }
-            return;
-        }
-    }
-}
-
 } // namespace
-
-TControl::THandle::~THandle() {
-    if (Window) {
-        DestroyWindow(Window);
-    }
-}
-
-TControl::THandle* HandleOf(HWND window) {
-    return window ? static_cast<TControl::THandle*>(GetPropW(window, kHandleProperty)) : nullptr;
-}
-
-TControl::THandle* FormHandleOf(HWND window) {
-    return HandleOf(GetAncestor(window, GA_ROOT));
-}
-
-UINT DpiOf(HWND window) {
-    const TControl::THandle* form = FormHandleOf(window);
-    return form && form->Dpi ? form->Dpi : GetDpiForSystem();
-}
-
-TColor BackgroundOf(const TControl::THandle& handle) {
-    if (handle.Color) {
-        return *handle.Color;
-    }
-    if (const TWinControl* parent = handle.Control->Parent()) {
-        return BackgroundOf(parent->Handle());
-    }
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    return {GetRValue(face), GetGValue(face), GetBValue(face)};
-}
-
-void Place(TControl::THandle& handle) {
-    const UINT dpi = DpiOf(handle.Window);
-    const TRect& bounds = handle.Bounds;
-    const int left = Scaled(bounds.Left, dpi);
-    const int top = Scaled(bounds.Top, dpi);
-    if (handle.Kind == TKind::Form) {
-        // The bounds are the client area's; the frame goes around it.
-        RECT frame{0, 0, Scaled(bounds.Width, dpi), Scaled(bounds.Height, dpi)};
-        AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, 0, dpi);
-        SetWindowPos(handle.Window, nullptr, left, top, frame.right - frame.left,
-                     frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
-    }
-    const bool label = handle.Kind == TKind::Label;
-    if (label) {
-        RepaintBehind(handle);
-    }
-    MoveWindow(handle.Window, left, top, Scaled(bounds.Right(), dpi) - left,
-               Scaled(bounds.Bottom(), dpi) - top, !label);
-    if (label) {
-        RepaintBehind(handle);
-    }
-}
-
-void ApplyFont(TControl::THandle& handle) {
-    switch (handle.Kind) {
-    case TKind::Form:
-        break;
-    case TKind::GroupBox:
-        InvalidateRect(handle.Window, nullptr, TRUE);
-        break;
-    case TKind::Label:
-        SendMessageW(handle.Window, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(FontFor(handle.Font, DpiOf(handle.Window))), FALSE);
-        RepaintBehind(handle);
-        break;
-    default:
-        SendMessageW(handle.Window, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(FontFor(handle.Font, DpiOf(handle.Window))), TRUE);
-        break;
-    }
-}
-
-bool HandleKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN ||
-        (message.wParam != VK_TAB && message.wParam != VK_RETURN)) {
-        return false;
-    }
-    TControl::THandle* formHandle = FormHandleOf(message.hwnd);
-    if (!formHandle || formHandle->Kind != TKind::Form) {
-        return false;
-    }
-    TForm& form = FormOf(*formHandle);
-    if (message.wParam == VK_TAB) {
-        MoveFocus(form, GetKeyState(VK_SHIFT) < 0);
-    } else if (TControl* focused = form.FocusedControl();
-               focused && focused->Handle().Kind == TKind::Button) {
-        // Enter and the keypad's Enter press the focused button; in a box
-        // they do nothing.
-        static_cast<TButton*>(focused)->Click();
-    }
-    return true;
-}
 
 // The backend defines these: they destroy a handle.
 TControl::TControl(TWinControl* parent, std::string name)
@@ -479,6 +41,9 @@ void TControl::Attach(std::unique_ptr<THandle> handle) {
 }
 
 void TControl::SetBounds(const TRect& bounds) {
+    if (!FHandle->Window) {
+        RepaintLabel(*FHandle); // where it stood
+    }
     FHandle->Bounds = bounds;
     Place(*FHandle);
 }
@@ -488,28 +53,40 @@ TRect TControl::Bounds() const {
 }
 
 void TControl::SetVisible(bool visible) {
-    ShowWindow(FHandle->Window, visible ? SW_SHOWNA : SW_HIDE);
-}
-
-bool TControl::Visible() const {
-    return (GetWindowLongPtrW(FHandle->Window, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-bool TControl::Showing() const {
-    return IsWindowVisible(FHandle->Window);
-}
-
-void TControl::SetEnabled(bool enabled) {
-    EnableWindow(FHandle->Window, enabled);
-    if (FHandle->Kind == TKind::Label) {
-        RepaintBehind(*FHandle);
+    if (FHandle->Window) {
+        ShowWindow(FHandle->Window, visible ? SW_SHOWNA : SW_HIDE);
+        return;
+    }
+    if (FHandle->Visible != visible) {
+        FHandle->Visible = visible;
+        RepaintLabel(*FHandle);
+        NotifyAccessibleChange(*FHandle, visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
     }
 }
 
-bool TControl::Enabled() const {
-    return IsWindowEnabled(FHandle->Window);
+bool TControl::Visible() const {
+    return FHandle->Window ? (GetWindowLongPtrW(FHandle->Window, GWL_STYLE) & WS_VISIBLE) != 0
+                           : FHandle->Visible;
 }
 
+bool TControl::Showing() const {
+    return FHandle->Window ? IsWindowVisible(FHandle->Window) : LabelShowing(*FHandle);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (FHandle->Window) {
+        EnableWindow(FHandle->Window, enabled);
+        return;
+    }
+    FHandle->Enabled = enabled;
+    RepaintLabel(*FHandle);
+}
+
+bool TControl::Enabled() const {
+    return FHandle->Window ? IsWindowEnabled(FHandle->Window) : FHandle->Enabled;
+}
+
+// An autosized label takes the size of its text in the new font.
 void TControl::SetFont(const TFont& font) {
     FHandle->Font = font;
     ApplyFont(*FHandle);
@@ -524,14 +101,21 @@ TFont TControl::Font() const {
 
 void TControl::SetColor(TColor color) {
     FHandle->Color = color;
-    RedrawWindow(FHandle->Window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (FHandle->Window) {
+        RedrawWindow(FHandle->Window, nullptr, nullptr,
+                     RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    } else {
+        RepaintLabel(*FHandle);
+    }
 }
 
 void TControl::SetTabStop(bool tabStop) {
     FHandle->TabStop = tabStop;
-    SetStyleBit(FHandle->Window, WS_TABSTOP, tabStop);
-    if (!tabStop && Focused()) {
-        ::SetFocus(GetAncestor(FHandle->Window, GA_ROOT));
+    if (FHandle->Window) {
+        SetStyleBit(FHandle->Window, WS_TABSTOP, tabStop);
+        if (!tabStop && Focused()) {
+            ::SetFocus(GetAncestor(FHandle->Window, GA_ROOT));
+        }
     }
 }
 
@@ -539,10 +123,10 @@ bool TControl::TabStop() const {
     return FHandle->TabStop;
 }
 
-// The focus goes to a control on a window that is not shown yet when the
-// window appears.
+// Only a window that is a tab stop takes the focus; on a form that is not
+// shown yet, it gets it when the form appears.
 void TControl::SetFocus() {
-    if (!FHandle->TabStop) {
+    if (!FHandle->Window || !FHandle->TabStop) {
         return;
     }
     TControl::THandle* form = FormHandleOf(FHandle->Window);
@@ -554,7 +138,7 @@ void TControl::SetFocus() {
 }
 
 bool TControl::Focused() const {
-    return GetFocus() == FHandle->Window;
+    return FHandle->Window && GetFocus() == FHandle->Window;
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
@@ -575,56 +159,54 @@ std::string TControl::AccessibleDescription() const {
     return FHandle->AccessibleDescription;
 }
 
-// A label shows its caption as it is: an "&" is no mnemonic.
 TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
-    Attach(MakeControl(*this, TKind::Label, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX,
-                       WS_EX_TRANSPARENT));
+    Attach(MakeHandle(*this, TKind::Label));
 }
 
+// A label shows its caption as it is: an "&" is no mnemonic.
 void TLabel::SetCaption(const std::string& caption) {
-    SetWindowText(WindowOf(*this), caption);
-    RepaintBehind(Handle());
+    RepaintLabel(Handle());
+    Handle().Caption = Wide(caption);
+    RepaintLabel(Handle());
+    NotifyAccessibleChange(Handle(), EVENT_OBJECT_NAMECHANGE);
     Fit();
 }
 
 std::string TLabel::Caption() const {
-    return WindowText(WindowOf(*this));
+    const std::wstring& caption = Handle().Caption;
+    return Utf8(caption.data(), static_cast<int>(caption.size()));
 }
 
 void TLabel::SetWordWrap(bool wordWrap) {
-    HWND window = WindowOf(*this);
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
-    SetWindowLongPtrW(
-        window, GWL_STYLE,
-        static_cast<LONG_PTR>((style & ~SS_TYPEMASK) | (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP)));
-    RepaintBehind(Handle());
+    Handle().WordWrap = wordWrap;
+    RepaintLabel(Handle());
 }
 
 bool TLabel::WordWrap() const {
-    return (GetWindowLongPtrW(WindowOf(*this), GWL_STYLE) & SS_TYPEMASK) == SS_LEFT;
+    return Handle().WordWrap;
 }
 
 namespace {
 
-// The room a label's caption takes in its font, as the label draws it:
-// on one line, or broken into lines at the width.
+// The room a label's caption takes in its font, as its parent draws it: on
+// one line, or broken into lines at the width. An empty caption is a line
+// high.
 TSize MeasureCaption(const TLabel& label, int wrapWidth) {
-    HWND window = WindowOf(label);
-    const UINT dpi = DpiOf(window);
-    const std::wstring caption = Wide(label.Caption());
-    HDC dc = GetDC(window);
-    HGDIOBJ previous = SelectObject(dc, FontFor(label.Handle().Font, dpi));
+    static HDC measuring = CreateCompatibleDC(nullptr);
+    const TControl::THandle& handle = label.Handle();
+    const UINT dpi = DpiOf(HostOf(handle));
+    HGDIOBJ previous = SelectObject(measuring, FontFor(handle.Font, dpi));
     RECT extent{0, 0, wrapWidth > 0 ? Scaled(wrapWidth, dpi) : 0, 0};
-    UINT format = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wrapWidth > 0 ? DT_WORDBREAK : 0);
-    if (caption.empty()) {
+    if (handle.Caption.empty()) {
         TEXTMETRICW metrics;
-        GetTextMetricsW(dc, &metrics);
+        GetTextMetricsW(measuring, &metrics);
         extent.bottom = metrics.tmHeight;
     } else {
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent, format);
+        DrawTextW(measuring, handle.Caption.c_str(), static_cast<int>(handle.Caption.size()),
+                  &extent,
+                  DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wrapWidth > 0 ? DT_WORDBREAK : 0));
     }
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
+    SelectObject(measuring, previous);
     const auto design = [dpi](LONG pixels) {
         return static_cast<int>((pixels * USER_DEFAULT_SCREEN_DPI + dpi - 1) / dpi);
     };
@@ -642,7 +224,7 @@ TSize TLabel::TextExtent(int wrapWidth) const {
 }
 
 TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
-    Attach(MakeControl(*this, TKind::Edit, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
+    Attach(MakeWindowed(*this, TKind::Edit, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
 }
 
 void TEdit::SetText(const std::string& text) {
@@ -669,7 +251,7 @@ std::string TEdit::SelText() const {
 }
 
 TButton::TButton(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
-    Attach(MakeControl(*this, TKind::Button, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON));
+    Attach(MakeWindowed(*this, TKind::Button, WS_TABSTOP | BS_PUSHBUTTON));
 }
 
 void TButton::SetCaption(const std::string& caption) {
@@ -682,8 +264,7 @@ std::string TButton::Caption() const {
 
 TGroupBox::TGroupBox(TWinControl& parent, std::string name)
     : TWinControl(&parent, std::move(name)) {
-    Attach(
-        MakeControl(*this, TKind::GroupBox, kGroupBoxClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT));
+    Attach(MakeWindowed(*this, TKind::GroupBox, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT));
 }
 
 void TGroupBox::SetCaption(const std::string& caption) {
@@ -696,14 +277,7 @@ std::string TGroupBox::Caption() const {
 }
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
-    RegisterClasses();
-    auto handle = std::make_unique<THandle>();
-    handle->Control = this;
-    handle->Kind = TKind::Form;
-    CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), handle.get());
-    handle->Dpi = GetDpiForWindow(handle->Window);
-    Attach(std::move(handle));
+    Attach(MakeWindowed(*this, TKind::Form, kFormStyle, WS_EX_CONTROLPARENT));
 }
 
 void TForm::SetCaption(const std::string& caption) {
@@ -749,7 +323,8 @@ void TForm::SetProgramIcon() {
     for (const auto& [which, metric] :
          {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
         const int size = GetSystemMetricsForDpi(metric, dpi);
-        HANDLE icon = LoadImageW(Instance(), name.c_str(), IMAGE_ICON, size, size, LR_SHARED);
+        HANDLE icon =
+            LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, size, size, LR_SHARED);
         SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
     }
     Handle().HasIcon = true;

@@ -8,15 +8,20 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class TKind { Form, Label, Edit, Button, GroupBox };
 
+// A control. A label has no window of its own: the form or group box it
+// stands on draws it, as text on the parent's background.
 struct TControl::THandle {
     TControl* Control = nullptr;
     TKind Kind = TKind::Label;
-    HWND Window = nullptr;
+    THandle* Parent = nullptr;
+    HWND Window = nullptr;        // none for a label
     WNDPROC NativeProc = nullptr; // a standard control's own window procedure
     TRect Bounds;                 // in design-time pixels
     TFont Font;
@@ -24,6 +29,16 @@ struct TControl::THandle {
     bool TabStop = false;
     std::string AccessibleName;
     std::string AccessibleDescription;
+    // A label's.
+    std::wstring Caption;
+    bool Visible = true;
+    bool Enabled = true;
+    bool WordWrap = false;
+    LONG ChildId = 0; // its number for a screen reader, among its parent's children
+    // A form's or a group box's: the controls on it in the order they were
+    // made, the order in which labels are drawn and a screen reader reads.
+    std::vector<THandle*> Children;
+    LONG LastChildId = 0;
     // A form's: its DPI, the control that had the focus last (it gets it
     // back when the window is active again), whether it has been painted
     // and whether it shows the program's icon.
@@ -54,15 +69,29 @@ std::string Utf8(const wchar_t* text, int length);
 TControl::THandle* HandleOf(HWND window);
 // The form the window is on.
 TControl::THandle* FormHandleOf(HWND window);
+// The window a control is drawn in: its own, or a label's parent's.
+HWND HostOf(const TControl::THandle& handle);
+// Where a label stands in its parent's window, in the window's pixels.
+RECT LabelArea(const TControl::THandle& label);
+// A label is drawn: it and its parent are shown.
+bool LabelShowing(const TControl::THandle& label);
 
 // Design-time pixels (96 per inch) at the DPI of a window's form.
 UINT DpiOf(HWND window);
 int Scaled(int pixels, UINT dpi);
 
+// A control's handle, on its parent; a control with a window of the class
+// the kind names, shown, above the controls made before it.
+std::unique_ptr<TControl::THandle> MakeHandle(TControl& control, TKind kind);
+std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, TKind kind, DWORD style,
+                                                DWORD extendedStyle = 0);
+
 // Puts the control where its design-time bounds are, in its font, at the
 // DPI of its window.
 void Place(TControl::THandle& handle);
 void ApplyFont(TControl::THandle& handle);
+// Draws a label afresh, and what lies under it.
+void RepaintLabel(const TControl::THandle& label);
 
 // The font and the brush of a control, made once and kept.
 HFONT FontFor(const TFont& font, UINT dpi);
@@ -78,6 +107,8 @@ bool HandleKey(const MSG& message);
 bool PumpMessages();
 // A timer's WM_TIMER.
 void FireTimer(UINT_PTR id);
+// A timer of interval 0 is waiting for the loop to be idle.
+bool IdleTimersEnabled();
 
 // A screen reader's view of a control: the standard one, with the name and
 // description the library gives it.

@@ -52,8 +52,14 @@ bool ShowAndWait(TForm& form, int milliseconds) {
 }
 
 void Click(TControl& control) {
+    const TControl::THandle& handle = control.Handle();
     RECT area;
-    GetWindowRect(control.Handle().Window, &area);
+    if (handle.Window) {
+        GetWindowRect(handle.Window, &area);
+    } else {
+        area = LabelArea(handle);
+        MapWindowPoints(handle.Parent->Window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    }
     const POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -129,9 +135,9 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
         if (left.count() <= 0) {
             return false;
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE,
-                                  static_cast<DWORD>(std::min<long long>(left.count(), 50)),
-                                  QS_ALLINPUT);
+        // A timer of interval 0 has work to do at once.
+        const long long wait = IdleTimersEnabled() ? 0 : std::min<long long>(left.count(), 50);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(wait), QS_ALLINPUT);
     }
 }
 

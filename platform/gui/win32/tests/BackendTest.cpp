@@ -35,6 +35,7 @@ public:
         Intro.SetAutoSize(true);
         Intro.SetBounds({16, 16, 0, 0});
         Intro.SetCaption("Вам предстоит решить");
+        Start.SetFont(BookAntiqua(21));
         Start.SetBounds({200, 120, 113, 41});
         Start.SetCaption("Старт!");
         Start.OnClick = [this] { ++StartClicks; };
@@ -93,13 +94,18 @@ protected:
 class TPixels {
 public:
     explicit TPixels(const TControl& control) {
-        HWND window = WindowOf(control);
+        const TControl::THandle& handle = control.Handle();
+        HWND window = HostOf(handle);
         RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr,
                      RDW_UPDATENOW | RDW_ALLCHILDREN);
         RECT area;
-        GetClientRect(window, &area);
-        Width = area.right;
-        Height = area.bottom;
+        if (handle.Window) {
+            GetClientRect(window, &area);
+        } else {
+            area = LabelArea(handle);
+        }
+        Width = area.right - area.left;
+        Height = area.bottom - area.top;
         HDC screen = GetDC(window);
         HDC memory = CreateCompatibleDC(screen);
         BITMAPINFO info{};
@@ -107,7 +113,7 @@ public:
         void* bits = nullptr;
         HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, Width, Height, screen, 0, 0, SRCCOPY);
+        BitBlt(memory, 0, 0, Width, Height, screen, area.left, area.top, SRCCOPY);
         const auto* pixels = static_cast<const uint32_t*>(bits);
         Data.assign(pixels, pixels + static_cast<std::size_t>(Width) * Height);
         SelectObject(memory, previous);
@@ -295,9 +301,9 @@ TEST_F(Win32Backend, GroupBoxTitleIsInItsFontColour) {
 }
 
 TEST_F(Win32Backend, FontIsTheFirstInstalledFamilyWithCyrillic) {
-    Form->Intro.SetFont(
+    Form->Done.SetFont(
         {{"Нет такого шрифта", "Book Antiqua", "Palatino Linotype", "P052"}, 21, {}, clWindowText});
-    HWND window = WindowOf(Form->Intro);
+    HWND window = WindowOf(Form->Done);
     HDC dc = GetDC(window);
     SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
     wchar_t face[LF_FACESIZE] = {};
@@ -325,9 +331,13 @@ TEST_F(Win32Backend, NewDpiScalesEveryControlAndItsFont) {
     EXPECT_EQ(Form->Start.Bounds(), (TRect{200, 120, 113, 41})) << "design-time pixels stay";
     EXPECT_NE(SendMessageW(WindowOf(Form->Start), WM_GETFONT, 0, 0), fontBefore);
     LOGFONTW font;
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(Form->Intro), WM_GETFONT, 0, 0)),
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(Form->Start), WM_GETFONT, 0, 0)),
                sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -42);
+    const RECT intro = LabelArea(Form->Intro.Handle());
+    EXPECT_EQ(intro.left, 32);
+    EXPECT_EQ(intro.top, 32);
+    EXPECT_EQ(Form->Intro.Bounds().Left, 16);
 }
 
 // What a screen reader gets through Microsoft Active Accessibility.
@@ -337,18 +347,20 @@ struct TAccessibleView {
     long Role = 0;
 };
 
+// A label, which has no window, is a simple element of its parent's object.
 TAccessibleView AccessibleView(const TControl& control) {
+    const TControl::THandle& handle = control.Handle();
     IAccessible* object = nullptr;
     TAccessibleView view;
     const HRESULT found = AccessibleObjectFromWindow(
-        WindowOf(control), OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+        HostOf(handle), OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object));
     if (FAILED(found)) {
         ADD_FAILURE() << "no accessible object: " << std::hex << found;
         return view;
     }
     VARIANT self;
     self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    self.lVal = handle.Window ? CHILDID_SELF : handle.ChildId;
     const auto text = [](BSTR value) {
         std::string utf8 = value ? Utf8(value, static_cast<int>(SysStringLen(value))) : "";
         SysFreeString(value);
@@ -385,6 +397,64 @@ TEST_F(Win32Backend, ScreenReaderGetsNamesDescriptionsAndRoles) {
     const TAccessibleView group = AccessibleView(Form->Box);
     EXPECT_EQ(group.Role, ROLE_SYSTEM_GROUPING);
     EXPECT_EQ(group.Name, " Тест ");
+    CoUninitialize();
+}
+
+// The children of a group box in the order they were made: its labels as
+// simple elements, its boxes as objects of their own.
+TEST_F(Win32Backend, ScreenReaderWalksTheGroupBoxInLayoutOrder) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ShowBox();
+    Form->Verdict.SetCaption("Верно!");
+    IAccessible* box = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(AccessibleObjectFromWindow(
+        WindowOf(Form->Box), OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&box)));
+    long count = 0;
+    box->get_accChildCount(&count);
+    ASSERT_EQ(count, 4);
+    std::vector<VARIANT> children(4);
+    long got = 0;
+    ASSERT_HRESULT_SUCCEEDED(AccessibleChildren(box, 0, 4, children.data(), &got));
+    ASSERT_EQ(got, 4);
+    std::vector<std::string> names;
+    for (VARIANT& child : children) {
+        BSTR name = nullptr;
+        if (child.vt == VT_I4) {
+            box->get_accName(child, &name);
+        } else if (child.vt == VT_DISPATCH) {
+            IAccessible* object = nullptr;
+            child.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&object));
+            VARIANT self;
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            if (object) {
+                object->get_accName(self, &name);
+                object->Release();
+            }
+        }
+        names.push_back(name ? Utf8(name, static_cast<int>(SysStringLen(name))) : "?");
+        SysFreeString(name);
+        VariantClear(&child);
+    }
+    EXPECT_EQ(children[0].vt, VT_EMPTY); // cleared; the first was the label
+    EXPECT_EQ(names.front(), "Верно!");
+    // The label's place on the screen is where it is drawn.
+    long left = 0, top = 0, width = 0, height = 0;
+    VARIANT verdict;
+    verdict.vt = VT_I4;
+    verdict.lVal = Form->Verdict.Handle().ChildId;
+    box->accLocation(&left, &top, &width, &height, verdict);
+    POINT corner{300, 60};
+    ClientToScreen(WindowOf(Form->Box), &corner);
+    EXPECT_EQ(left, corner.x);
+    EXPECT_EQ(top, corner.y);
+    VARIANT hit;
+    VariantInit(&hit);
+    box->accHitTest(left + 2, top + 2, &hit);
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, verdict.lVal);
+    box->Release();
     CoUninitialize();
 }
 
@@ -466,7 +536,9 @@ TEST_F(Win32Backend, ErrorBoxIsAMessageBoxOverTheMainWindow) {
     ASSERT_NE(watcher.Box.load(), nullptr) << "no error box";
     EXPECT_EQ(watcher.Owner, WindowOf(*Form));
     EXPECT_EQ(watcher.Caption, "Ошибка");
-    EXPECT_EQ(watcher.Message, "«12а» — не целое число");
+    // The quoted text stands apart from the words around it.
+    EXPECT_EQ(watcher.Message, "«\u2068"
+                               "12а\u2069» — не целое число");
     EXPECT_FALSE(App.Reporting());
 }
 

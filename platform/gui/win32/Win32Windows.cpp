@@ -1,0 +1,515 @@
+// The windows behind the controls: a box is an EDIT, a button a BUTTON; a
+// form and a group box are windows of classes of our own, which paint their
+// background, the labels on them and the colours of the controls on them.
+// Every window stands in the z-order above the ones made before it, as it
+// would on the other backend.
+//
+// Labels are drawn, not windows: in the order they were made, each on
+// whatever was drawn before it, so that labels that overlap all show, and
+// the windows on the same parent (boxes, buttons, a group box) cover them.
+
+#include "Win32Handles.h"
+
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"FractionQuiz.Form";
+constexpr wchar_t kGroupBoxClass[] = L"FractionQuiz.GroupBox";
+constexpr wchar_t kHandleProperty[] = L"FractionQuiz.Control";
+
+constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+HINSTANCE Instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+TForm& FormOf(TControl::THandle& formHandle) {
+    return static_cast<TForm&>(*formHandle.Control);
+}
+
+bool Focusable(HWND window) {
+    const TControl::THandle* handle = HandleOf(window);
+    return handle && handle->TabStop && IsWindowVisible(window) && IsWindowEnabled(window);
+}
+
+// The colours of a box or a button on a form or a group box.
+LRESULT ChildColors(HWND child, HDC dc, UINT message) {
+    const TControl::THandle* handle = HandleOf(child);
+    if (!handle || (handle->Kind == TKind::Edit && message == WM_CTLCOLORSTATIC)) {
+        return 0; // a disabled box looks as the system draws it
+    }
+    SetTextColor(dc, ToColorRef(handle->Font.Color));
+    if (handle->Kind == TKind::Edit && !handle->Color) {
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
+    const TColor background = BackgroundOf(*handle);
+    SetBkColor(dc, ToColorRef(background));
+    return reinterpret_cast<LRESULT>(BrushFor(background));
+}
+
+UINT LabelFormat(const TControl::THandle& label) {
+    return DT_LEFT | DT_TOP | DT_NOPREFIX | DT_EXPANDTABS | (label.WordWrap ? DT_WORDBREAK : 0);
+}
+
+// A label: its caption in its font and colour, greyed when it is disabled,
+// on its own colour if it has one, clipped to its bounds.
+void PaintLabel(HDC dc, const TControl::THandle& label, UINT dpi) {
+    RECT area = LabelArea(label);
+    if (!RectVisible(dc, &area)) {
+        return;
+    }
+    if (label.Color) {
+        FillRect(dc, &area, BrushFor(*label.Color));
+    }
+    SelectObject(dc, FontFor(label.Font, dpi));
+    SetTextColor(dc, label.Enabled ? ToColorRef(label.Font.Color) : GetSysColor(COLOR_GRAYTEXT));
+    DrawTextW(dc, label.Caption.c_str(), static_cast<int>(label.Caption.size()), &area,
+              LabelFormat(label));
+}
+
+// The frame of a group box, in the theme when there is one, and its title
+// in its own font and colour on the background.
+void PaintFrame(HDC dc, const TControl::THandle& box, UINT dpi) {
+    SelectObject(dc, FontFor(box.Font, dpi));
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    RECT frame;
+    GetClientRect(box.Window, &frame);
+    frame.top += metrics.tmHeight / 2;
+    if (HTHEME theme = OpenThemeData(box.Window, L"BUTTON")) {
+        DrawThemeBackground(theme, dc, BP_GROUPBOX, GBS_NORMAL, &frame, nullptr);
+        CloseThemeData(theme);
+    } else {
+        DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    }
+    const int length = GetWindowTextLengthW(box.Window);
+    if (length == 0) {
+        return;
+    }
+    std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(box.Window, title.data(), length + 1);
+    const int gap = Scaled(2, dpi);
+    RECT text{Scaled(8, dpi), 0, 0, 0};
+    DrawTextW(dc, title.c_str(), length, &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    const RECT back{text.left - gap, text.top, text.right + gap, text.bottom};
+    FillRect(dc, &back, BrushFor(BackgroundOf(box)));
+    SetTextColor(dc, IsWindowEnabled(box.Window) ? ToColorRef(box.Font.Color)
+                                                 : GetSysColor(COLOR_GRAYTEXT));
+    DrawTextW(dc, title.c_str(), length, &text, DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// A form or a group box: its frame, if it is a group box, then its labels.
+void PaintContainer(TControl::THandle& container) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(container.Window, &paint);
+    const UINT dpi = DpiOf(container.Window);
+    const int saved = SaveDC(dc);
+    SetBkMode(dc, TRANSPARENT);
+    if (container.Kind == TKind::GroupBox) {
+        PaintFrame(dc, container, dpi);
+    }
+    for (const TControl::THandle* child : container.Children) {
+        if (!child->Window && child->Visible) {
+            PaintLabel(dc, *child, dpi);
+        }
+    }
+    RestoreDC(dc, saved);
+    EndPaint(container.Window, &paint);
+}
+
+// Everything at the form's new DPI: the controls, their fonts, the frame.
+void Rescale(TControl::THandle& formHandle, UINT dpi, const RECT& suggested) {
+    formHandle.Dpi = dpi;
+    for (const auto& component : FormOf(formHandle).Components()) {
+        if (auto* control = dynamic_cast<TControl*>(component.get())) {
+            ApplyFont(control->Handle());
+            Place(control->Handle());
+            if (auto* label = dynamic_cast<TLabel*>(control)) {
+                label->SetAutoSize(label->AutoSize());
+            }
+        }
+    }
+    SetWindowPos(formHandle.Window, nullptr, suggested.left, suggested.top,
+                 suggested.right - suggested.left, suggested.bottom - suggested.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(formHandle.Window, nullptr, TRUE);
+    if (formHandle.HasIcon) {
+        FormOf(formHandle).SetProgramIcon();
+    }
+}
+
+// What only a form answers: closing, its timers, the focus it keeps while
+// it is not active, a new DPI, its first paint.
+bool FormMessage(TControl::THandle& handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        FormOf(handle).Close();
+        return true;
+    case WM_TIMER:
+        FireTimer(wParam);
+        return true;
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+        if ((message == WM_SETFOCUS || LOWORD(wParam) != WA_INACTIVE) &&
+            Focusable(handle.SavedFocus)) {
+            SetFocus(handle.SavedFocus);
+            return true;
+        }
+        return false;
+    case WM_DPICHANGED:
+        Rescale(handle, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return true;
+    case WM_PAINT:
+        PaintContainer(handle);
+        handle.Painted = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* handle = static_cast<TControl::THandle*>(
+            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        handle->Window = window;
+        SetPropW(window, kHandleProperty, handle);
+    }
+    TControl::THandle* handle = HandleOf(window);
+    if (!handle) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (handle->Kind == TKind::Form && FormMessage(*handle, message, wParam, lParam)) {
+        return 0;
+    }
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, BrushFor(BackgroundOf(*handle)));
+        return 1;
+    }
+    case WM_PAINT:
+        PaintContainer(*handle);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        if (const LRESULT brush = ChildColors(reinterpret_cast<HWND>(lParam),
+                                              reinterpret_cast<HDC>(wParam), message)) {
+            return brush;
+        }
+        break;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            if (TControl::THandle* child = HandleOf(reinterpret_cast<HWND>(lParam));
+                child && child->Kind == TKind::Button) {
+                static_cast<TButton*>(child->Control)->Click();
+            }
+            return 0;
+        }
+        break;
+    case WM_GETOBJECT:
+        if (const LRESULT object = AccessibleObject(*handle, wParam, lParam)) {
+            return object;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemovePropW(window, kHandleProperty);
+        handle->Window = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A button that is no tab stop is pressed without taking the focus: it
+// follows the mouse itself, as the standard one would with the focus.
+bool PressWithoutFocus(TControl::THandle& handle, UINT message, LPARAM lParam) {
+    HWND window = handle.Window;
+    const bool captured = GetCapture() == window;
+    RECT client;
+    GetClientRect(window, &client);
+    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const bool inside = PtInRect(&client, at);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetCapture(window);
+        SendMessageW(window, BM_SETSTATE, TRUE, 0);
+        return true;
+    case WM_MOUSEMOVE:
+        if (captured) {
+            SendMessageW(window, BM_SETSTATE, inside, 0);
+        }
+        return captured;
+    case WM_LBUTTONUP:
+        if (captured) {
+            ReleaseCapture();
+            if (inside) {
+                static_cast<TButton*>(handle.Control)->Click();
+            }
+        }
+        return captured;
+    case WM_CAPTURECHANGED:
+        SendMessageW(window, BM_SETSTATE, FALSE, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The standard controls, subclassed: their screen-reader names, the focus
+// they may take, their end.
+LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TControl::THandle* handle = HandleOf(window);
+    const WNDPROC native = handle->NativeProc;
+    switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT object = AccessibleObject(*handle, wParam, lParam)) {
+            return object;
+        }
+        break;
+    case WM_SETFOCUS:
+        if (!handle->TabStop) {
+            const auto previous = reinterpret_cast<HWND>(wParam);
+            SetFocus(Focusable(previous) ? previous : GetAncestor(window, GA_ROOT));
+            return 0;
+        }
+        FormHandleOf(window)->SavedFocus = window;
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
+    case WM_CAPTURECHANGED:
+        if (handle->Kind == TKind::Button && !handle->TabStop &&
+            PressWithoutFocus(*handle, message, lParam)) {
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemovePropW(window, kHandleProperty);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native));
+        handle->Window = nullptr;
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcW(native, window, message, wParam, lParam);
+}
+
+void RegisterClasses() {
+    static const bool registered = [] {
+        WNDCLASSEXW form{};
+        form.cbSize = sizeof form;
+        form.lpfnWndProc = ContainerProc;
+        form.hInstance = Instance();
+        form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        form.lpszClassName = kFormClass;
+        RegisterClassExW(&form);
+        WNDCLASSEXW groupBox = form;
+        groupBox.lpszClassName = kGroupBoxClass;
+        RegisterClassExW(&groupBox);
+        return true;
+    }();
+    (void)registered;
+}
+
+// Where a Tab or Shift+Tab takes the focus from the control that has it.
+void MoveFocus(TForm& form, bool backwards) {
+    const std::vector<TControl*>& order = form.TabOrder();
+    const auto count = static_cast<int>(order.size());
+    const TControl* focused = form.FocusedControl();
+    int at = backwards ? count : -1;
+    for (int i = 0; i < count; ++i) {
+        if (order[static_cast<std::size_t>(i)] == focused) {
+            at = i;
+        }
+    }
+    for (int step = 1; step <= count; ++step) {
+        const int next = ((at + (backwards ? -step : step)) % count + count) % count;
+        TControl::THandle& handle = order[static_cast<std::size_t>(next)]->Handle();
+        if (Focusable(handle.Window)) {
+            SetFocus(handle.Window);
+            // Tab selects the whole text of a box, so that typing replaces it.
+            if (handle.Kind == TKind::Edit) {
+                SendMessageW(handle.Window, EM_SETSEL, 0, -1);
+            }
+            return;
+        }
+    }
+}
+
+} // namespace
+
+TControl::THandle::~THandle() {
+    if (Parent) {
+        auto& siblings = Parent->Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        if (!Window && Parent->Window) {
+            RECT area = LabelArea(*this);
+            InvalidateRect(Parent->Window, &area, TRUE);
+        }
+    }
+    if (Window) {
+        DestroyWindow(Window);
+    }
+}
+
+std::unique_ptr<TControl::THandle> MakeHandle(TControl& control, TKind kind) {
+    auto handle = std::make_unique<TControl::THandle>();
+    handle->Control = &control;
+    handle->Kind = kind;
+    if (TWinControl* parent = control.Parent()) {
+        TControl::THandle& container = parent->Handle();
+        handle->Parent = &container;
+        handle->Font = container.Font;
+        handle->ChildId = ++container.LastChildId;
+        container.Children.push_back(handle.get());
+    }
+    return handle;
+}
+
+std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, TKind kind, DWORD style,
+                                                DWORD extendedStyle) {
+    auto handle = MakeHandle(control, kind);
+    handle->TabStop = (style & WS_TABSTOP) != 0;
+    const wchar_t* windowClass = kind == TKind::Edit       ? L"EDIT"
+                                 : kind == TKind::Button   ? L"BUTTON"
+                                 : kind == TKind::GroupBox ? kGroupBoxClass
+                                                           : kFormClass;
+    if (kind == TKind::Form) {
+        RegisterClasses();
+        CreateWindowExW(extendedStyle, windowClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), handle.get());
+        handle->Dpi = GetDpiForWindow(handle->Window);
+        return handle;
+    }
+    handle->Window = CreateWindowExW(extendedStyle, windowClass, L"", kChildStyle | style, 0, 0, 0,
+                                     0, handle->Parent->Window, nullptr, Instance(), handle.get());
+    if (kind != TKind::GroupBox) {
+        SetPropW(handle->Window, kHandleProperty, handle.get());
+        handle->NativeProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            handle->Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+    }
+    SetWindowPos(handle->Window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ApplyFont(*handle);
+    return handle;
+}
+
+TControl::THandle* HandleOf(HWND window) {
+    return window ? static_cast<TControl::THandle*>(GetPropW(window, kHandleProperty)) : nullptr;
+}
+
+TControl::THandle* FormHandleOf(HWND window) {
+    return HandleOf(GetAncestor(window, GA_ROOT));
+}
+
+HWND HostOf(const TControl::THandle& handle) {
+    return handle.Window ? handle.Window : handle.Parent->Window;
+}
+
+UINT DpiOf(HWND window) {
+    const TControl::THandle* form = FormHandleOf(window);
+    return form && form->Dpi ? form->Dpi : GetDpiForSystem();
+}
+
+RECT LabelArea(const TControl::THandle& label) {
+    const UINT dpi = DpiOf(label.Parent->Window);
+    const TRect& bounds = label.Bounds;
+    return {Scaled(bounds.Left, dpi), Scaled(bounds.Top, dpi), Scaled(bounds.Right(), dpi),
+            Scaled(bounds.Bottom(), dpi)};
+}
+
+bool LabelShowing(const TControl::THandle& label) {
+    return label.Visible && IsWindowVisible(label.Parent->Window);
+}
+
+// A parent that is not shown is drawn whole when it appears.
+void RepaintLabel(const TControl::THandle& label) {
+    if (IsWindowVisible(label.Parent->Window)) {
+        RECT area = LabelArea(label);
+        InvalidateRect(label.Parent->Window, &area, TRUE);
+    }
+}
+
+TColor BackgroundOf(const TControl::THandle& handle) {
+    if (handle.Color) {
+        return *handle.Color;
+    }
+    if (handle.Parent) {
+        return BackgroundOf(*handle.Parent);
+    }
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    return {GetRValue(face), GetGValue(face), GetBValue(face)};
+}
+
+void Place(TControl::THandle& handle) {
+    const UINT dpi = DpiOf(HostOf(handle));
+    const TRect& bounds = handle.Bounds;
+    const int left = Scaled(bounds.Left, dpi);
+    const int top = Scaled(bounds.Top, dpi);
+    switch (handle.Kind) {
+    case TKind::Label:
+        RepaintLabel(handle);
+        break;
+    case TKind::Form: {
+        // The bounds are the client area's; the frame goes around it.
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle.Window, GWL_STYLE));
+        RECT frame{0, 0, Scaled(bounds.Width, dpi), Scaled(bounds.Height, dpi)};
+        AdjustWindowRectExForDpi(&frame, style, FALSE, 0, dpi);
+        SetWindowPos(handle.Window, nullptr, left, top, frame.right - frame.left,
+                     frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+    }
+    default:
+        MoveWindow(handle.Window, left, top, Scaled(bounds.Right(), dpi) - left,
+                   Scaled(bounds.Bottom(), dpi) - top, TRUE);
+        break;
+    }
+}
+
+void ApplyFont(TControl::THandle& handle) {
+    switch (handle.Kind) {
+    case TKind::Form:
+        break;
+    case TKind::Label:
+        RepaintLabel(handle);
+        break;
+    case TKind::GroupBox:
+        InvalidateRect(handle.Window, nullptr, TRUE);
+        break;
+    default:
+        SendMessageW(handle.Window, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(FontFor(handle.Font, DpiOf(handle.Window))), TRUE);
+        break;
+    }
+}
+
+bool HandleKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN ||
+        (message.wParam != VK_TAB && message.wParam != VK_RETURN)) {
+        return false;
+    }
+    TControl::THandle* formHandle = FormHandleOf(message.hwnd);
+    if (!formHandle || formHandle->Kind != TKind::Form) {
+        return false;
+    }
+    TForm& form = FormOf(*formHandle);
+    if (message.wParam == VK_TAB) {
+        MoveFocus(form, GetKeyState(VK_SHIFT) < 0);
+    } else if (TControl* focused = form.FocusedControl();
+               focused && focused->Handle().Kind == TKind::Button) {
+        // Enter and the keypad's Enter press the focused button; in a box
+        // they do nothing.
+        static_cast<TButton*>(focused)->Click();
+    }
+    return true;
+}
