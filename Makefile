@@ -4,6 +4,7 @@ PROGRAM := build/default/app/fraction-quiz
 VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
 
 .PHONY: deps display build test run test-asan test-logic fuzz bench package dist format clean
+.PHONY: windows test-windows
 
 deps:
 	./scripts/install-deps.sh
@@ -32,6 +33,16 @@ test-logic: deps
 	cmake --preset logic
 	cmake --build --preset logic
 	ctest --preset logic
+
+# The program for Windows, built with mingw-w64, in build/windows/package:
+# the exe, a portable zip and an MSI.
+windows: deps
+	cmake --preset windows
+	cmake --build --preset windows
+
+# Every test of the Windows build, under Wine.
+test-windows: windows
+	ctest --preset windows
 
 # Draws the window's golden pictures anew into tests/window/qt/goldens; look
 # at each before committing it.

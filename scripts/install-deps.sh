@@ -26,8 +26,9 @@ packages=(
   # (CPack asks `file` about every file it packs)
   desktop-file-utils appstream dpkg-dev fakeroot file
   # the Windows build: the mingw-w64 cross compiler and the googletest
-  # sources to build for it, Wine to run it, the MSI and zip packages
-  g++-mingw-w64-x86-64-posix googletest wine64 msitools zip
+  # sources to build for it, Wine to run it (in a Russian locale made from
+  # the locale sources), the MSI (wixl) and zip packages
+  g++-mingw-w64-x86-64-posix googletest wine64 locales msitools wixl zip
 )
 (($# == 0)) || packages=("$@")
 

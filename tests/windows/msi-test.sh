@@ -11,7 +11,6 @@ source "$(dirname "$0")/wine-session.sh"
 
 product="Сложение и вычитание дробей"
 program="$WINEPREFIX/drive_c/Program Files/$product/fraction-quiz.exe"
-fail() { echo "$*"; exit 1; }
 
 allusers=$(WINDOWS_LANGUAGE=ru msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ALLUSERS" { print $2 }')
 [[ $allusers == 1 ]] || fail "the package does not install for the whole machine"

@@ -23,27 +23,27 @@ fi
 start_wine_program "$program"
 
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
-[[ $geometry == "$((1000 * scale))x$((498 * scale))" ]] || { echo "client area $geometry"; exit 1; }
+[[ $geometry == "$((1000 * scale))x$((498 * scale))" ]] || fail "client area $geometry"
 # The window's icon is the program's red one, not Wine's default.
 red=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | tr ',' '\n' | grep -c '^ *4294901760$' || true)
-((red > 500)) || { echo "not the program's icon on the window ($red red pixels)"; exit 1; }
+((red > 500)) || fail "not the program's icon on the window ($red red pixels)"
 
 shot() { import -window "$window" "$shots/$1$suffix.png"; }
 # The introduction, in black on the light yellow of the window.
-wait_for_colour 216 168 514 120 000000 "the introduction"
-wait_for_colour 0 0 20 20 FFFFE1 "the window's colour"
+wait_for "the introduction" shows_colour 216 168 514 120 000000
+wait_for "the window's colour" shows_colour 0 0 20 20 FFFFE1
 shot before-start
 click_at 464 316 # "Старт!" at 408, 296, 113 × 41
 # The group box's title and the exercises' numbers, in the desktop's blue.
-wait_for_colour 24 16 700 30 3A6EA5 "the group box's title"
-wait_for_colour 508 370 40 40 3A6EA5 "the tenth exercise" # "10)" at 16 + 496, 16 + 344 + 16
+wait_for "the group box's title" shows_colour 24 16 700 30 3A6EA5
+wait_for "the tenth exercise" shows_colour 508 370 40 40 3A6EA5 # "10)" at 16 + 496, 16 + 344 + 16
 shot after-start
 xdotool type --window "$window" --delay 20 "5"
 xdotool key --window "$window" Tab
 xdotool type --window "$window" --delay 20 "6"
 click_at 829 472 # "Готово!" at 784, 456, 91 × 33
 # The grade, in red.
-wait_for_colour 40 456 500 40 FF0000 "the grade"
+wait_for "the grade" shows_colour 40 456 500 40 FF0000
 shot after-done
 close_program
 echo "window shown, started, marked and closed; screenshots in $shots"

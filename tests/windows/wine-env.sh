@@ -10,8 +10,9 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export HOME=$wine_dir/home
 
-# Runs Wine in Russian, so that its code page is 1251 and its own texts are
+# Wine runs in Russian, so that its code page is 1251 and its own texts are
 # Russian, with the locale made in the build folder.
+wine_locale=(LOCPATH="$wine_dir/locale" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8)
 run_wine() {
-    LOCPATH=$wine_dir/locale LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$wine" "$@"
+    env "${wine_locale[@]}" "$wine" "$@"
 }

@@ -18,32 +18,25 @@ trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$run"
       kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 unset DISPLAY
 
-# Starts a Windows program with its arguments, sets $pid and $window.
+# start_wine_program PROGRAM [ARGUMENTS...]: starts a Windows program and
+# waits until its window shows with its caption and has painted, as
+# start_program does. Sets $pid and $window.
 start_wine_program() {
-    run_wine "$@" >"$work/program.log" 2>&1 &
-    pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Сложение и вычитание дробей' |
-        head -n 1 || true)
-    [[ -n "$window" ]] || { echo "the window did not appear"; cat "$work/program.log"; exit 1; }
+    env "${wine_locale[@]}" "$wine" "$@" >"$work/program.log" 2>&1 &
+    pid=$! # env becomes Wine, and Wine the program
+    wait_for "the program's window to show" window_shown
     local title
-    title=$(xdotool getwindowname "$window")
-    [[ "$title" == "$caption" ]] || { echo "caption «$title»"; exit 1; }
+    title=$(xprop -id "$window" -notype _NET_WM_NAME) || fail "xprop could not read the window's _NET_WM_NAME"
+    [[ $title == "_NET_WM_NAME = \"${caption//\"/\\\"}\"" ]] || fail "the window's caption: $title"
+    wait_for "the window's first picture" painted
 }
 
-# Whether the window's area LEFT TOP WIDTH HEIGHT, in design-time pixels,
-# shows the colour RRGGBB somewhere.
+# shows_colour LEFT TOP WIDTH HEIGHT RRGGBB: whether the window's area, in
+# design-time pixels, shows the colour somewhere.
 shows_colour() {
     local s=${scale:-1}
-    import -window "$window" png:- 2>/dev/null |
+    running "$pid" "the program"
+    import -window "$window" png:- |
         convert - -crop "$(($3 * s))x$(($4 * s))+$(($1 * s))+$(($2 * s))" +repage -unique-colors txt:- |
         grep -qi "#$5"
-}
-
-# Waits until the area shows the colour.
-wait_for_colour() { # LEFT TOP WIDTH HEIGHT RRGGBB WHAT
-    local deadline=$((SECONDS + 30))
-    until shows_colour "$@"; do
-        ((SECONDS < deadline)) || { echo "never shown: $6"; exit 1; }
-        sleep 0.1
-    done
 }
