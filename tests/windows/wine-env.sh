@@ -16,3 +16,17 @@ wine_locale=(LOCPATH="$wine_dir/locale" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8)
 run_wine() {
     env "${wine_locale[@]}" "$wine" "$@"
 }
+
+# new_prefix: a Wine prefix of its own in a new folder of the build's Wine
+# folder, a hard-linked copy of the prepared one; sets $run and exports
+# WINEPREFIX. Wine writes a file that has other links in place: the
+# registry and the .ini files, which it rewrites, are copies.
+new_prefix() {
+    run=$(mktemp -d "$wine_dir/run.XXXXXX")
+    export WINEPREFIX=$run/prefix
+    cp -al "$wine_dir/prefix" "$WINEPREFIX"
+    local file
+    for file in "$WINEPREFIX"/*.reg "$WINEPREFIX"/drive_c/windows/*.ini; do
+        cp --remove-destination "$wine_dir/prefix/${file#"$WINEPREFIX"/}" "$file"
+    done
+}

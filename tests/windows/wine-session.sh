@@ -6,14 +6,7 @@ wine_here=$(dirname "${BASH_SOURCE[0]}")
 source "$wine_here/../program/xsession.sh"
 source "$wine_here/wine-env.sh"
 
-run=$(mktemp -d "$wine_dir/run.XXXXXX")
-export WINEPREFIX=$run/prefix
-cp -al "$wine_dir/prefix" "$WINEPREFIX"
-# Wine writes a file that has other links in place: the registry and the
-# .ini files, which it rewrites, are copies.
-for file in "$WINEPREFIX"/*.reg "$WINEPREFIX"/drive_c/windows/*.ini; do
-    cp --remove-destination "$wine_dir/prefix/${file#"$WINEPREFIX"/}" "$file"
-done
+new_prefix
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$run"
       kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 unset DISPLAY

@@ -5,8 +5,9 @@
 // window, are the simple elements of their form's or group box's object,
 // among its windows in the order they were made.
 //
-// The interfaces' identifiers are __uuidof's: mingw's liboleacc.a has an
-// IID_IAccessible too, but not as the identifier's bytes.
+// COM and the accessibility library are loaded when a screen reader first
+// asks, not with the program: under Wine loading them at start-up costs
+// several per cent of it. The interfaces' identifiers are __uuidof's.
 
 #include "Win32Handles.h"
 
@@ -16,6 +17,61 @@
 #include <vector>
 
 namespace {
+
+// The functions of ole32, oleaut32 and oleacc that the objects use.
+struct TOle {
+    decltype(&::CoInitializeEx) CoInitializeEx = nullptr;
+    decltype(&::SysAllocStringLen) SysAllocStringLen = nullptr;
+    decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
+    decltype(&::LresultFromObject) LresultFromObject = nullptr;
+    decltype(&::AccessibleObjectFromWindow) AccessibleObjectFromWindow = nullptr;
+};
+
+template <typename T> void Load(T& function, HMODULE library, const char* name) {
+    function =
+        library ? reinterpret_cast<T>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)))
+                : nullptr;
+}
+
+// The functions, loaded once, with COM ready on this thread; null when
+// this system cannot give them.
+const TOle* Ole() {
+    static const TOle* const ole = [] {
+        static TOle loaded;
+        HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        Load(loaded.CoInitializeEx, ole32, "CoInitializeEx");
+        Load(loaded.SysAllocStringLen, oleaut32, "SysAllocStringLen");
+        Load(loaded.CreateStdAccessibleObject, oleacc, "CreateStdAccessibleObject");
+        Load(loaded.LresultFromObject, oleacc, "LresultFromObject");
+        Load(loaded.AccessibleObjectFromWindow, oleacc, "AccessibleObjectFromWindow");
+        if (!loaded.CoInitializeEx || !loaded.SysAllocStringLen ||
+            !loaded.CreateStdAccessibleObject || !loaded.LresultFromObject ||
+            !loaded.AccessibleObjectFromWindow) {
+            return static_cast<const TOle*>(nullptr);
+        }
+        const HRESULT com = loaded.CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        return SUCCEEDED(com) || com == RPC_E_CHANGED_MODE ? static_cast<const TOle*>(&loaded)
+                                                           : nullptr;
+    }();
+    return ole;
+}
+
+// A copy of a child's entry, a number or an object, and its end.
+VARIANT Copied(const VARIANT& entry) {
+    if (entry.vt == VT_DISPATCH && entry.pdispVal) {
+        entry.pdispVal->AddRef();
+    }
+    return entry;
+}
+
+void Clear(VARIANT& entry) {
+    if (entry.vt == VT_DISPATCH && entry.pdispVal) {
+        entry.pdispVal->Release();
+    }
+    entry.vt = VT_EMPTY;
+}
 
 // What each control is to a screen reader; a form is the system's client
 // area of a window.
@@ -36,7 +92,7 @@ long RoleOf(TKind kind) {
 }
 
 HRESULT Text(const std::wstring& text, BSTR* result) {
-    *result = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *result = Ole()->SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *result ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -78,8 +134,7 @@ public:
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out, ULONG* fetched) override {
         ULONG taken = 0;
         for (; taken < count && At < Children.size(); ++taken, ++At) {
-            VariantInit(&out[taken]);
-            VariantCopy(&out[taken], &Children[At]);
+            out[taken] = Copied(Children[At]);
         }
         if (fetched) {
             *fetched = taken;
@@ -97,8 +152,7 @@ public:
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override {
         std::vector<VARIANT> children(Children.size());
         for (std::size_t i = 0; i < Children.size(); ++i) {
-            VariantInit(&children[i]);
-            VariantCopy(&children[i], &Children[i]);
+            children[i] = Copied(Children[i]);
         }
         auto* clone = new TChildren(std::move(children));
         clone->At = At;
@@ -109,7 +163,7 @@ public:
 private:
     ~TChildren() {
         for (VARIANT& child : Children) {
-            VariantClear(&child);
+            Clear(child);
         }
     }
 
@@ -210,8 +264,9 @@ public:
             return S_FALSE; // a simple element: its parent answers for it
         }
         if (const TControl::THandle* windowed = Windowed(child)) {
-            return AccessibleObjectFromWindow(windowed->Window, OBJID_WINDOW, __uuidof(IDispatch),
-                                              reinterpret_cast<void**>(object));
+            return Ole()->AccessibleObjectFromWindow(windowed->Window, OBJID_WINDOW,
+                                                     __uuidof(IDispatch),
+                                                     reinterpret_cast<void**>(object));
         }
         return Standard->get_accChild(child, object);
     }
@@ -341,13 +396,13 @@ private:
         std::vector<VARIANT> children;
         for (const TControl::THandle* child : container.Children) {
             VARIANT entry;
-            VariantInit(&entry);
+            entry.vt = VT_EMPTY;
             IDispatch* object = nullptr;
             if (!child->Window) {
                 Number(child->ChildId, &entry);
-            } else if (SUCCEEDED(AccessibleObjectFromWindow(child->Window, OBJID_WINDOW,
-                                                            __uuidof(IDispatch),
-                                                            reinterpret_cast<void**>(&object)))) {
+            } else if (SUCCEEDED(Ole()->AccessibleObjectFromWindow(
+                           child->Window, OBJID_WINDOW, __uuidof(IDispatch),
+                           reinterpret_cast<void**>(&object)))) {
                 entry.vt = VT_DISPATCH;
                 entry.pdispVal = object;
             } else {
@@ -369,19 +424,14 @@ LRESULT AccessibleObject(const TControl::THandle& handle, WPARAM flags, LPARAM o
     if (static_cast<LONG>(objectId) != OBJID_CLIENT) {
         return 0;
     }
-    // Only a screen reader asks; the program does without COM until then.
-    static const bool comReady = [] {
-        const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        return SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
-    }();
     IAccessible* standard = nullptr;
-    if (!comReady ||
-        FAILED(CreateStdAccessibleObject(handle.Window, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard)))) {
+    if (!Ole() ||
+        FAILED(Ole()->CreateStdAccessibleObject(handle.Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                                reinterpret_cast<void**>(&standard)))) {
         return 0;
     }
     auto* accessible = new TAccessible(handle.Window, standard);
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, accessible);
+    const LRESULT result = Ole()->LresultFromObject(__uuidof(IAccessible), flags, accessible);
     accessible->Release();
     return result;
 }
