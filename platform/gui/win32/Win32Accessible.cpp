@@ -107,7 +107,8 @@ HRESULT Number(long value, VARIANT* result) {
 }
 
 // The children of a form or a group box, as a screen reader walks them:
-// a window as its object, a label as the number of a simple element.
+// a window as the object of its client area, which says what the control
+// is, a label as the number of a simple element.
 class TChildren final : public IEnumVARIANT {
 public:
     explicit TChildren(std::vector<VARIANT> children) : Children(std::move(children)) {}
@@ -264,7 +265,7 @@ public:
             return S_FALSE; // a simple element: its parent answers for it
         }
         if (const TControl::THandle* windowed = Windowed(child)) {
-            return Ole()->AccessibleObjectFromWindow(windowed->Window, OBJID_WINDOW,
+            return Ole()->AccessibleObjectFromWindow(windowed->Window, OBJID_CLIENT,
                                                      __uuidof(IDispatch),
                                                      reinterpret_cast<void**>(object));
         }
@@ -401,7 +402,7 @@ private:
             if (!child->Window) {
                 Number(child->ChildId, &entry);
             } else if (SUCCEEDED(Ole()->AccessibleObjectFromWindow(
-                           child->Window, OBJID_WINDOW, __uuidof(IDispatch),
+                           child->Window, OBJID_CLIENT, __uuidof(IDispatch),
                            reinterpret_cast<void**>(&object)))) {
                 entry.vt = VT_DISPATCH;
                 entry.pdispVal = object;

@@ -229,42 +229,6 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// A button that is no tab stop is pressed without taking the focus: it
-// follows the mouse itself, as the standard one would with the focus.
-bool PressWithoutFocus(TControl::THandle& handle, UINT message, LPARAM lParam) {
-    HWND window = handle.Window;
-    const bool captured = GetCapture() == window;
-    RECT client;
-    GetClientRect(window, &client);
-    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    const bool inside = PtInRect(&client, at);
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        SetCapture(window);
-        SendMessageW(window, BM_SETSTATE, TRUE, 0);
-        return true;
-    case WM_MOUSEMOVE:
-        if (captured) {
-            SendMessageW(window, BM_SETSTATE, inside, 0);
-        }
-        return captured;
-    case WM_LBUTTONUP:
-        if (captured) {
-            ReleaseCapture();
-            if (inside) {
-                static_cast<TButton*>(handle.Control)->Click();
-            }
-        }
-        return captured;
-    case WM_CAPTURECHANGED:
-        SendMessageW(window, BM_SETSTATE, FALSE, 0);
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The standard controls, subclassed: their screen-reader names, the focus
 // they may take, their end.
 LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -277,22 +241,14 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         }
         break;
     case WM_SETFOCUS:
+        // A control that is no tab stop hands the focus back at once; a
+        // button pressed with the mouse is clicked all the same.
         if (!handle->TabStop) {
             const auto previous = reinterpret_cast<HWND>(wParam);
             SetFocus(Focusable(previous) ? previous : GetAncestor(window, GA_ROOT));
             return 0;
         }
         FormHandleOf(window)->SavedFocus = window;
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_MOUSEMOVE:
-    case WM_CAPTURECHANGED:
-        if (handle->Kind == TKind::Button && !handle->TabStop &&
-            PressWithoutFocus(*handle, message, lParam)) {
-            return 0;
-        }
         break;
     case WM_NCDESTROY:
         RemovePropW(window, kHandleProperty);
