@@ -40,7 +40,12 @@ void TControl::Attach(std::unique_ptr<THandle> handle) {
     FHandle = std::move(handle);
 }
 
+// Every change of a control costs the system work (under Wine a call to
+// its server), so what does not change is left alone.
 void TControl::SetBounds(const TRect& bounds) {
+    if (bounds == FHandle->Bounds && FHandle->Kind != TKind::Form) {
+        return;
+    }
     if (!FHandle->Window) {
         RepaintLabel(*FHandle); // where it stood
     }
@@ -88,6 +93,11 @@ bool TControl::Enabled() const {
 
 // An autosized label takes the size of its text in the new font.
 void TControl::SetFont(const TFont& font) {
+    const TFont& now = FHandle->Font;
+    if (font.Families == now.Families && font.Pixels == now.Pixels && font.Style == now.Style &&
+        font.Color == now.Color) {
+        return;
+    }
     FHandle->Font = font;
     ApplyFont(*FHandle);
     if (auto* label = dynamic_cast<TLabel*>(this)) {
@@ -142,6 +152,9 @@ bool TControl::Focused() const {
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
+    if (name == FHandle->AccessibleName) {
+        return;
+    }
     FHandle->AccessibleName = name;
     NotifyAccessibleChange(*FHandle, EVENT_OBJECT_NAMECHANGE);
 }
@@ -151,6 +164,9 @@ std::string TControl::AccessibleName() const {
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
+    if (description == FHandle->AccessibleDescription) {
+        return;
+    }
     FHandle->AccessibleDescription = description;
     NotifyAccessibleChange(*FHandle, EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
@@ -165,8 +181,11 @@ TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::m
 
 // A label shows its caption as it is: an "&" is no mnemonic.
 void TLabel::SetCaption(const std::string& caption) {
-    RepaintLabel(Handle());
-    Handle().Caption = Wide(caption);
+    std::wstring wide = Wide(caption);
+    if (wide == Handle().Caption) {
+        return;
+    }
+    Handle().Caption = std::move(wide);
     RepaintLabel(Handle());
     NotifyAccessibleChange(Handle(), EVENT_OBJECT_NAMECHANGE);
     Fit();
@@ -228,7 +247,9 @@ TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::mov
 }
 
 void TEdit::SetText(const std::string& text) {
-    SetWindowText(WindowOf(*this), text);
+    if (text != Text()) {
+        SetWindowText(WindowOf(*this), text);
+    }
 }
 
 std::string TEdit::Text() const {

@@ -14,14 +14,22 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
 constexpr wchar_t kFormClass[] = L"FractionQuiz.Form";
 constexpr wchar_t kGroupBoxClass[] = L"FractionQuiz.GroupBox";
-constexpr wchar_t kHandleProperty[] = L"FractionQuiz.Control";
 
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+// The control each window of ours stands for. Kept in the program, not as
+// a property of the window: under Wine every window property is a call to
+// its server, and this is asked for with nearly every message.
+std::unordered_map<HWND, TControl::THandle*>& Handles() {
+    static std::unordered_map<HWND, TControl::THandle*> handles;
+    return handles;
+}
 
 HINSTANCE Instance() {
     return GetModuleHandleW(nullptr);
@@ -178,7 +186,7 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         auto* handle = static_cast<TControl::THandle*>(
             reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
         handle->Window = window;
-        SetPropW(window, kHandleProperty, handle);
+        Handles()[window] = handle;
     }
     TControl::THandle* handle = HandleOf(window);
     if (!handle) {
@@ -220,7 +228,7 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         break;
     case WM_NCDESTROY:
-        RemovePropW(window, kHandleProperty);
+        Handles().erase(window);
         handle->Window = nullptr;
         break;
     default:
@@ -251,7 +259,7 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         FormHandleOf(window)->SavedFocus = window;
         break;
     case WM_NCDESTROY:
-        RemovePropW(window, kHandleProperty);
+        Handles().erase(window);
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native));
         handle->Window = nullptr;
         break;
@@ -351,7 +359,7 @@ std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, TKind kind, D
     handle->Window = CreateWindowExW(extendedStyle, windowClass, L"", kChildStyle | style, 0, 0, 0,
                                      0, handle->Parent->Window, nullptr, Instance(), handle.get());
     if (kind != TKind::GroupBox) {
-        SetPropW(handle->Window, kHandleProperty, handle.get());
+        Handles()[handle->Window] = handle.get();
         handle->NativeProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             handle->Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
     }
@@ -361,7 +369,8 @@ std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, TKind kind, D
 }
 
 TControl::THandle* HandleOf(HWND window) {
-    return window ? static_cast<TControl::THandle*>(GetPropW(window, kHandleProperty)) : nullptr;
+    const auto found = Handles().find(window);
+    return found == Handles().end() ? nullptr : found->second;
 }
 
 TControl::THandle* FormHandleOf(HWND window) {
@@ -378,7 +387,11 @@ UINT DpiOf(HWND window) {
 }
 
 RECT LabelArea(const TControl::THandle& label) {
-    const UINT dpi = DpiOf(label.Parent->Window);
+    const TControl::THandle* form = label.Parent;
+    while (form->Parent) {
+        form = form->Parent;
+    }
+    const UINT dpi = form->Dpi;
     const TRect& bounds = label.Bounds;
     return {Scaled(bounds.Left, dpi), Scaled(bounds.Top, dpi), Scaled(bounds.Right(), dpi),
             Scaled(bounds.Bottom(), dpi)};
