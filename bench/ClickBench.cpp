@@ -36,10 +36,10 @@ std::unique_ptr<TForm1> ShownWindow(bool exercisesMade) {
     }
     // Waiting for the exposure would let the exercises be made meanwhile:
     // handle one round of events at a time until the window is painted.
-    const int before = Paints();
+    const int before = Paints(*window);
     window->Show();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Paints() == before) {
+    while (Paints(*window) == before) {
         if (std::chrono::steady_clock::now() > deadline) {
             Fail("the window was not painted");
         }
@@ -48,13 +48,13 @@ std::unique_ptr<TForm1> ShownWindow(bool exercisesMade) {
     return window;
 }
 
-// Clicks the control and handles what the click left to do, the repaint
-// among it. False if nothing was painted.
-bool ClickAndRepaint(TControl& control) {
-    const int before = Paints();
-    Testing::Click(control);
+// Clicks the button and handles what the click left to do, the repaint
+// among it. False if the control that shows the outcome was not painted.
+bool ClickAndRepaint(TButton& button, const TControl& outcome) {
+    const int before = Paints(outcome);
+    Testing::Click(button);
     Testing::ProcessMessages();
-    return Paints() > before;
+    return Paints(outcome) > before;
 }
 
 void BM_StartToPaintedExercises(benchmark::State& state) {
@@ -63,8 +63,8 @@ void BM_StartToPaintedExercises(benchmark::State& state) {
         state.PauseTiming();
         auto window = ShownWindow(exercisesMade);
         state.ResumeTiming();
-        if (!ClickAndRepaint(*window->Button1)) {
-            state.SkipWithError("the window was not repainted");
+        if (!ClickAndRepaint(*window->Button1, *window->GroupBox1)) {
+            state.SkipWithError("the exercises were not painted");
             break;
         }
         state.PauseTiming();
@@ -92,8 +92,8 @@ void BM_DoneToRepaintedWindow(benchmark::State& state) {
         FillAnswers(*window);
         Testing::ProcessMessages();
         state.ResumeTiming();
-        if (!ClickAndRepaint(*window->Button2)) {
-            state.SkipWithError("the window was not repainted");
+        if (!ClickAndRepaint(*window->Button2, *window->C)) {
+            state.SkipWithError("the grade was not painted");
             break;
         }
     }
@@ -110,7 +110,6 @@ int main(int argc, char** argv) {
     application.Initialize();
     // Errors would open a box that waits for a click: none is expected.
     application.SetExceptionReporter([](const std::string& message) { Fail(message.c_str()); });
-    Paints();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

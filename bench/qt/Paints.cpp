@@ -1,30 +1,34 @@
 #include "Paints.h"
 
+#include "QtHandles.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QWidget>
+
+#include <map>
 
 namespace {
 
 class TPaintCounter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            ++Count;
+        if (event->type() == QEvent::Paint) {
+            ++Counts[watched];
         }
         return false;
     }
 
-    int Count = 0;
+    std::map<const QObject*, int> Counts;
 };
 
 } // namespace
 
-int Paints() {
+int Paints(const TControl& control) {
     static auto* counter = [] {
         auto* made = new TPaintCounter;
         QApplication::instance()->installEventFilter(made);
         return made;
     }();
-    return counter->Count;
+    const auto found = counter->Counts.find(WidgetOf(control));
+    return found == counter->Counts.end() ? 0 : found->second;
 }
