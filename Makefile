@@ -71,7 +71,9 @@ fuzz: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release
-	bench/run-bench.sh build/release
+	cmake --preset windows
+	cmake --build --preset windows
+	bench/run-bench.sh build/release 41 build/windows
 
 # The Debian package, from the Release build, in build/release.
 package: deps

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a Release build and prints one table: figure, the
 # program, the bare window, their ratio, the goal. Medians throughout.
-#   run-bench.sh BUILD_DIR [STARTUP_RUNS]
+#   run-bench.sh BUILD_DIR [STARTUP_RUNS [WINDOWS_BUILD_DIR]]
+# With the Windows build it adds the Windows program's start-up under Wine.
 # Each group of rows is one function that prints its rows; a new platform
 # adds its own function and a line at the end.
 set -euo pipefail
 build=$1
 runs=${2:-41}
+windows=${3:+$(cd "$3" && pwd)}
 here=$(dirname "$0")
 source "$here/../tests/program/xsession.sh"
+source "$here/win32/startup-wine.sh"
 
 quiz="$build/bench/fraction-quiz-probe"
 bare="$build/bench/bare-window-probe"
@@ -89,5 +92,6 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" startup_offs
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" clicks offscreen
 start_session
 startup_xvfb
+[[ -z $windows ]] || startup_wine "$windows"
 clicks Xvfb
 logic
