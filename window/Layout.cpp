@@ -30,31 +30,32 @@ constexpr TStyle kBoxStyle = {TKind::Edit, 33, 26, 13, kBold, clWindowText};
 
 constexpr const char* kCaption = " Тест \"Сложение и вычитание дробей с разными знаменателями\" ";
 
-constexpr TFormSpec kForm = {kCaption, 17, 112, 1000, 498, clInfoBk, 11};
+constexpr TFormLayout kForm = {kCaption, 17, 112, 1000, 498, clInfoBk, 11};
 
 constexpr const char* kIntroduction =
     "      Вам предстоит решить 10 примеров за 10 минут. Ведите ваш ответ в пустые ячейки. "
     "После нажатия кнопки \"Старт!\" запустится таймер. Для начала работы нажмите кнопку "
     "\"Старт!\" Удачи!";
 
-constexpr TControlSpec kIntroductionControls[] = {
+constexpr TControlLayout kIntroductionControls[] = {
     {"Label1", &kIntroductionStyle, 216, 168, kIntroduction, true},
     {"Button1", &kStartStyle, 408, 296, "Старт!", true},
 };
 
-constexpr TControlSpec kExerciseGroupBox = {"GroupBox1", &kGroupBoxStyle, 16, 16, kCaption, false};
+constexpr TControlLayout kExerciseGroupBox = {"GroupBox1", &kGroupBoxStyle, 16,
+                                              16,          kCaption,        false};
 
-constexpr TControlSpec kExerciseAreaControls[] = {
+constexpr TControlLayout kExerciseAreaControls[] = {
     {"Label34", &kSeparatorStyle, 472, 32, "| | | | | | | | | | | | | | | | |  ", true},
 };
 
-constexpr TControlSpec kResultControls[] = {
+constexpr TControlLayout kResultControls[] = {
     {"Button2", &kDoneStyle, 784, 456, "Готово!", false},
     {"C", &kGradeStyle, 40, 464, "", false},
 };
 
 // Listed in the order of TPiece, which the check below holds it to.
-constexpr TPieceSpec kPieces[] = {
+constexpr TPieceLayout kPieces[] = {
     {P::Bar, &kBarStyle, '\0', "___"},         {P::LongBar, &kLongBarStyle, '\0', "_____"},
     {P::Operator, nullptr, '\0', nullptr}, // as the exercise's operation
     {P::Equals, &kEqualsStyle, '\0', "="},     {P::Operand, &kValueStyle, 'L', ""},
@@ -128,32 +129,32 @@ bool IsPlus(int number) {
 
 } // namespace
 
-const TFormSpec& FormSpec() {
+const TFormLayout& FormLayout() {
     return kForm;
 }
 
-std::span<const TControlSpec> IntroductionControls() {
+std::span<const TControlLayout> IntroductionControls() {
     return kIntroductionControls;
 }
 
-const TControlSpec& ExerciseGroupBox() {
+const TControlLayout& ExerciseGroupBox() {
     return kExerciseGroupBox;
 }
 
-std::span<const TControlSpec> ExerciseAreaControls() {
+std::span<const TControlLayout> ExerciseAreaControls() {
     return kExerciseAreaControls;
 }
 
-std::span<const TControlSpec> ResultControls() {
+std::span<const TControlLayout> ResultControls() {
     return kResultControls;
 }
 
-const TPieceSpec& PieceSpec(TPiece piece) {
+const TPieceLayout& PieceLayout(TPiece piece) {
     return kPieces[static_cast<std::size_t>(piece)];
 }
 
-const std::array<TRowSpec, 10>& ExerciseRows() {
-    static const std::array<TRowSpec, 10> rows = {{
+const std::array<TRowLayout, 10>& ExerciseRows() {
+    static const std::array<TRowLayout, 10> rows = {{
         {1, kFractions, 8, 8},
         {2, kFractions, 8, 8},
         {3, kFractions, 8, 8},

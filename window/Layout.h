@@ -26,7 +26,7 @@ struct TStyle {
     bool Filled = false; // covers what lies below it with the window's colour
 };
 
-struct TFormSpec {
+struct TFormLayout {
     const char* Caption;
     int Left;
     int Top;
@@ -37,7 +37,7 @@ struct TFormSpec {
 };
 
 // A control placed directly on the window, or on the group box.
-struct TControlSpec {
+struct TControlLayout {
     const char* Name;
     const TStyle* Style;
     int Left;
@@ -46,15 +46,15 @@ struct TControlSpec {
     bool Visible;
 };
 
-const TFormSpec& FormSpec();
+const TFormLayout& FormLayout();
 
 // The introduction and "Старт!", made with the window.
-std::span<const TControlSpec> IntroductionControls();
+std::span<const TControlLayout> IntroductionControls();
 // The group box of the exercises, the column separator inside it, "Готово!"
 // and the grade, made with the exercises.
-const TControlSpec& ExerciseGroupBox();
-std::span<const TControlSpec> ExerciseAreaControls();
-std::span<const TControlSpec> ResultControls();
+const TControlLayout& ExerciseGroupBox();
+std::span<const TControlLayout> ExerciseAreaControls();
+std::span<const TControlLayout> ResultControls();
 
 // At least this much room between the end of the introduction and "Старт!".
 inline constexpr int kIntroductionGap = 16;
@@ -81,14 +81,14 @@ enum class TPiece {
 
 // What each piece is: its style, the role letter of its name ('\0' for the
 // pieces nothing writes to) and its fixed caption.
-struct TPieceSpec {
+struct TPieceLayout {
     TPiece Piece;
     const TStyle* Style;
     char Role;
     const char* Caption;
 };
 
-const TPieceSpec& PieceSpec(TPiece piece);
+const TPieceLayout& PieceLayout(TPiece piece);
 
 struct TPlacement {
     TPiece Piece;
@@ -97,7 +97,7 @@ struct TPlacement {
     int Top; // unused for an operator: a plus stands at +16, a minus at +8
 };
 
-struct TRowSpec {
+struct TRowLayout {
     int Number;
     std::span<const TPlacement> Pieces;
     int NumberLeft; // the "1)" label
@@ -105,7 +105,7 @@ struct TRowSpec {
 };
 
 // The ten rows: two columns of five.
-const std::array<TRowSpec, 10>& ExerciseRows();
+const std::array<TRowLayout, 10>& ExerciseRows();
 
 // Top of the row of exercise `number`.
 int RowTop(int number);

@@ -63,13 +63,13 @@ TControl& MakeControl(TForm& form, TWinControl& parent, const TStyle& style, std
     throw std::logic_error("a control of no known kind");
 }
 
-TControl& MakeControl(TForm& form, TWinControl& parent, const TControlSpec& spec) {
-    TControl& control =
-        MakeControl(form, parent, *spec.Style, spec.Name, spec.Left, spec.Top, spec.Caption);
-    if (spec.Style->Filled) {
-        control.SetColor(FormSpec().Color);
+TControl& MakeControl(TForm& form, TWinControl& parent, const TControlLayout& layout) {
+    TControl& control = MakeControl(form, parent, *layout.Style, layout.Name, layout.Left,
+                                    layout.Top, layout.Caption);
+    if (layout.Style->Filled) {
+        control.SetColor(FormLayout().Color);
     }
-    control.SetVisible(spec.Visible);
+    control.SetVisible(layout.Visible);
     return control;
 }
 
@@ -149,15 +149,15 @@ TForm1::TForm1(TDrawSource draws) : TForm("Form1"), Draws(std::move(draws)) {
 }
 
 void TForm1::MakeIntroduction() {
-    const TFormSpec& spec = FormSpec();
-    SetCaption(spec.Caption);
+    const TFormLayout& layout = FormLayout();
+    SetCaption(layout.Caption);
     SetProgramIcon();
-    SetFont(SansSerif(spec.FontPixels));
-    SetColor(spec.Color);
-    SetClientSize(spec.ClientWidth, spec.ClientHeight);
-    SetPosition(spec.Left, spec.Top);
+    SetFont(SansSerif(layout.FontPixels));
+    SetColor(layout.Color);
+    SetClientSize(layout.ClientWidth, layout.ClientHeight);
+    SetPosition(layout.Left, layout.Top);
 
-    for (const TControlSpec& control : IntroductionControls()) {
+    for (const TControlLayout& control : IntroductionControls()) {
         MakeControl(*this, *this, control);
     }
     Label1 = Made<TLabel>(*this, "Label1");
@@ -218,11 +218,11 @@ void TForm1::MakeNextControl() {
         MakeNextRowControl();
         return;
     }
-    for (const TControlSpec& control : ExerciseAreaControls()) {
+    for (const TControlLayout& control : ExerciseAreaControls()) {
         MakeControl(*this, *GroupBox1, control);
     }
     Label34 = Made<TLabel>(*this, "Label34");
-    for (const TControlSpec& control : ResultControls()) {
+    for (const TControlLayout& control : ResultControls()) {
         MakeControl(*this, *this, control);
     }
     Button2 = Made<TButton>(*this, "Button2");
@@ -238,15 +238,15 @@ void TForm1::MakeNextControl() {
 
 // The next control of the row being made, its number first.
 void TForm1::MakeNextRowControl() {
-    const TRowSpec& spec = ExerciseRows().at(RowsMade);
+    const TRowLayout& layout = ExerciseRows().at(RowsMade);
     if (PiecesMade == 0) {
-        Row(spec.Number).Number = &dynamic_cast<TLabel&>(
-            MakeControl(*this, *GroupBox1, NumberStyle(spec.Number), "", spec.NumberLeft,
-                        RowTop(spec.Number) + spec.NumberTop, IntText(spec.Number) + ")"));
+        Row(layout.Number).Number = &dynamic_cast<TLabel&>(
+            MakeControl(*this, *GroupBox1, NumberStyle(layout.Number), "", layout.NumberLeft,
+                        RowTop(layout.Number) + layout.NumberTop, IntText(layout.Number) + ")"));
     } else {
-        MakePiece(spec.Number, spec.Pieces[PiecesMade - 1]);
+        MakePiece(layout.Number, layout.Pieces[PiecesMade - 1]);
     }
-    if (++PiecesMade > spec.Pieces.size()) {
+    if (++PiecesMade > layout.Pieces.size()) {
         PiecesMade = 0;
         ++RowsMade;
     }
@@ -259,7 +259,7 @@ void TForm1::MakePiece(int number, const TPlacement& p) {
                     OperatorCaption(number));
         return;
     }
-    const TPieceSpec& piece = PieceSpec(p.Piece);
+    const TPieceLayout& piece = PieceLayout(p.Piece);
     const std::string name = piece.Role ? ControlName(piece.Role, number, p.Digit) : "";
     TControl& control =
         MakeControl(*this, *GroupBox1, *piece.Style, name, p.Left, top + p.Top, piece.Caption);
