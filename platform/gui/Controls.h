@@ -161,7 +161,9 @@ public:
 };
 
 // Fires OnTimer every Interval milliseconds while enabled; the event comes
-// through the message loop like a click.
+// through the message loop like a click. A timer of interval 0 fires
+// whenever the program has nothing else to do, and never while a window it
+// has shown still waits to be painted.
 class TTimer : public TComponent {
 public:
     struct THandle;

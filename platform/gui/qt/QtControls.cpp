@@ -14,9 +14,12 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -88,6 +91,55 @@ Qt::FocusPolicy DefaultFocus(const QWidget* widget) {
                ? Qt::StrongFocus
                : Qt::NoFocus;
 }
+
+// A shown window whose paint is still to come from the window system: it
+// has not been painted yet, or not since it was restored.
+bool AWindowAwaitsPaint() {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const QWindow* window) {
+        return window->isVisible() && !window->isExposed();
+    });
+}
+
+// Timers of interval 0 wait here while a window awaits its paint, as they
+// wait for a paint message on Windows: their ticks would otherwise come
+// first and keep the window from showing.
+class TIdleGate : public QObject {
+public:
+    static TIdleGate& Instance() {
+        static auto* gate = [] {
+            auto* made = new TIdleGate;
+            QCoreApplication::instance()->installEventFilter(made);
+            return made;
+        }();
+        return *gate;
+    }
+
+    void Hold(TTimer::THandle& timer) {
+        timer.Timer.stop();
+        Held.insert(&timer);
+    }
+
+    void Forget(TTimer::THandle& timer) { Held.erase(&timer); }
+
+    // A window is painted while its expose is handled, so a timer started
+    // here fires after the paint.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool shownOrHidden = event->type() == QEvent::Expose || event->type() == QEvent::Hide;
+        if (shownOrHidden && !Held.empty() && qobject_cast<QWindow*>(watched) &&
+            !AWindowAwaitsPaint()) {
+            for (TTimer::THandle* timer : std::exchange(Held, {})) {
+                if (timer->Enabled) {
+                    timer->Timer.start();
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    std::set<TTimer::THandle*> Held;
+};
 
 } // namespace
 
@@ -320,10 +372,20 @@ std::string TGroupBox::Caption() const {
 
 TTimer::TTimer(TForm&, std::string name)
     : TComponent(std::move(name)), FHandle(std::make_unique<THandle>()) {
-    QObject::connect(&FHandle->Timer, &QTimer::timeout, [this] { Fire(); });
+    QObject::connect(&FHandle->Timer, &QTimer::timeout, [this] {
+        if (FHandle->Timer.interval() == 0 && AWindowAwaitsPaint()) {
+            TIdleGate::Instance().Hold(*FHandle);
+            return;
+        }
+        Fire();
+    });
 }
 
 TTimer::~TTimer() = default;
+
+TTimer::THandle::~THandle() {
+    TIdleGate::Instance().Forget(*this);
+}
 
 void TTimer::SetInterval(int milliseconds) {
     FHandle->Timer.setInterval(milliseconds);
@@ -334,17 +396,19 @@ int TTimer::Interval() const {
 }
 
 // Enabling a running timer leaves it running; disabling and enabling it
-// starts its interval afresh.
+// starts its interval afresh. A timer held back by the gate stays enabled.
 void TTimer::SetEnabled(bool enabled) {
     if (!enabled) {
+        FHandle->Enabled = false;
         FHandle->Timer.stop();
-    } else if (!FHandle->Timer.isActive()) {
+    } else if (!FHandle->Enabled) {
+        FHandle->Enabled = true;
         FHandle->Timer.start();
     }
 }
 
 bool TTimer::Enabled() const {
-    return FHandle->Timer.isActive();
+    return FHandle->Enabled;
 }
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {

@@ -25,6 +25,8 @@ struct TControl::THandle {
 
 struct TTimer::THandle {
     QTimer Timer;
+    bool Enabled = false;
+    ~THandle();
 };
 
 struct TApplication::THandle {
