@@ -49,12 +49,15 @@ std::unique_ptr<TForm1> ShownWindow(bool exercisesMade) {
 }
 
 // Clicks the button and handles what the click left to do, the repaint
-// among it. False if the control that shows the outcome was not painted.
-bool ClickAndRepaint(TButton& button, const TControl& outcome) {
-    const int before = Paints(outcome);
+// among it. False if the control that shows the outcome, which the click
+// may have to make first, was not painted.
+template <typename TOutcome> bool ClickAndRepaint(TButton& button, TOutcome outcome) {
+    const TControl* shown = outcome();
+    const int before = shown ? Paints(*shown) : 0;
     Testing::Click(button);
     Testing::ProcessMessages();
-    return Paints(outcome) > before;
+    shown = outcome();
+    return shown && Paints(*shown) > before;
 }
 
 void BM_StartToPaintedExercises(benchmark::State& state) {
@@ -63,7 +66,7 @@ void BM_StartToPaintedExercises(benchmark::State& state) {
         state.PauseTiming();
         auto window = ShownWindow(exercisesMade);
         state.ResumeTiming();
-        if (!ClickAndRepaint(*window->Button1, *window->GroupBox1)) {
+        if (!ClickAndRepaint(*window->Button1, [&window] { return window->GroupBox1; })) {
             state.SkipWithError("the exercises were not painted");
             break;
         }
@@ -92,7 +95,7 @@ void BM_DoneToRepaintedWindow(benchmark::State& state) {
         FillAnswers(*window);
         Testing::ProcessMessages();
         state.ResumeTiming();
-        if (!ClickAndRepaint(*window->Button2, *window->C)) {
+        if (!ClickAndRepaint(*window->Button2, [&window] { return window->C; })) {
             state.SkipWithError("the grade was not painted");
             break;
         }

@@ -13,7 +13,13 @@ class TPaintCounter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            ++Counts[watched];
+            const auto [entry, added] = Counts.try_emplace(watched, 0);
+            // A widget made later at the same address starts afresh.
+            if (added) {
+                QObject::connect(watched, &QObject::destroyed, this,
+                                 [this, watched] { Counts.erase(watched); });
+            }
+            ++entry->second;
         }
         return false;
     }
