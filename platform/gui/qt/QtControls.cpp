@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 
@@ -103,24 +104,24 @@ bool AWindowAwaitsPaint() {
 
 // Timers of interval 0 wait here while a window awaits its paint, as they
 // wait for a paint message on Windows: their ticks would otherwise come
-// first and keep the window from showing.
+// first and keep the window from showing. Made at the first tick held back;
+// it goes with the application.
 class TIdleGate : public QObject {
 public:
-    static TIdleGate& Instance() {
-        static auto* gate = [] {
-            auto* made = new TIdleGate;
-            QCoreApplication::instance()->installEventFilter(made);
-            return made;
-        }();
-        return *gate;
-    }
-
-    void Hold(TTimer::THandle& timer) {
+    static void Hold(TTimer::THandle& timer) {
+        if (!Gate) {
+            Gate = new TIdleGate(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(Gate);
+        }
         timer.Timer.stop();
-        Held.insert(&timer);
+        Gate->Held.insert(&timer);
     }
 
-    void Forget(TTimer::THandle& timer) { Held.erase(&timer); }
+    static void Forget(TTimer::THandle& timer) {
+        if (Gate) {
+            Gate->Held.erase(&timer);
+        }
+    }
 
     // A window is painted while its expose is handled, so a timer started
     // here fires after the paint.
@@ -138,6 +139,9 @@ public:
     }
 
 private:
+    using QObject::QObject;
+
+    static inline QPointer<TIdleGate> Gate;
     std::set<TTimer::THandle*> Held;
 };
 
@@ -374,7 +378,7 @@ TTimer::TTimer(TForm&, std::string name)
     : TComponent(std::move(name)), FHandle(std::make_unique<THandle>()) {
     QObject::connect(&FHandle->Timer, &QTimer::timeout, [this] {
         if (FHandle->Timer.interval() == 0 && AWindowAwaitsPaint()) {
-            TIdleGate::Instance().Hold(*FHandle);
+            TIdleGate::Hold(*FHandle);
             return;
         }
         Fire();
@@ -384,7 +388,7 @@ TTimer::TTimer(TForm&, std::string name)
 TTimer::~TTimer() = default;
 
 TTimer::THandle::~THandle() {
-    TIdleGate::Instance().Forget(*this);
+    TIdleGate::Forget(*this);
 }
 
 void TTimer::SetInterval(int milliseconds) {
