@@ -196,9 +196,11 @@ std::string ControlName(char role, int number, int digit) {
 }
 
 const std::array<const char*, 26>& AnswerBoxOrder() {
+    // Exercise after exercise, and in each its whole part, numerator and
+    // denominator, as the boxes are read.
     static const std::array<const char*, 26> order = {
-        "V10", "V11", "V31", "V61", "V30", "V20", "V21", "V60",  "V41",
-        "V40", "V51", "V50", "V71", "V70", "V81", "V80", "V101", "V100",
-        "V91", "V90", "E5",  "E6",  "E7",  "E8",  "E9",  "E10"};
+        "V10", "V11", "V20", "V21", "V30", "V31", "V40",  "V41", "E5",
+        "V50", "V51", "E6",  "V60", "V61", "E7",  "V70",  "V71", "E8",
+        "V80", "V81", "E9",  "V90", "V91", "E10", "V100", "V101"};
     return order;
 }

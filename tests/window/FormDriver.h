@@ -43,6 +43,12 @@ inline std::string NameOf(char role, int number, int digit = -1) {
     return role + std::to_string(number) + (digit < 0 ? "" : std::to_string(digit));
 }
 
+// The keyboard order of the 26 answer boxes, written out by hand: exercise
+// after exercise, and in each its whole part, numerator and denominator.
+inline const std::vector<std::string> kBoxOrder = {
+    "V10", "V11", "V20", "V21", "V30", "V31", "V40", "V41", "E5",  "V50", "V51", "E6",   "V60",
+    "V61", "E7",  "V70", "V71", "E8",  "V80", "V81", "E9",  "V90", "V91", "E10", "V100", "V101"};
+
 // Lets the window handle its events for a while: for what must not happen
 // in that time.
 inline void RunFor(int milliseconds) {

@@ -400,6 +400,18 @@ TEST_P(Layout, TheNamedControlsOfTheRows) {
     }
 }
 
+// "Старт!", the boxes exercise after exercise, "Готово!".
+TEST_P(Layout, TheKeyboardOrder) {
+    std::vector<std::string> names;
+    for (const TControl* control : Window.Form->TabOrder()) {
+        names.push_back(control->Name());
+    }
+    std::vector<std::string> expected = {"Button1"};
+    expected.insert(expected.end(), kBoxOrder.begin(), kBoxOrder.end());
+    expected.push_back("Button2");
+    EXPECT_EQ(names, expected);
+}
+
 // The bars, operators, "=" and numbers are found by their place and caption
 // among the group box's labels: each once, and nothing else unnamed.
 TEST_P(Layout, TheUnnamedPiecesOfTheRows) {

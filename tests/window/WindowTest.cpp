@@ -21,11 +21,6 @@ const char* const kKeys[kProblemCount] = {"5/6",   "3/4",   "1/6",   "1/3",   "3
 const std::string kGrade5 = "Отлично! Твоя оценка - 5";
 const std::string kGrade2 = "Неудовлетворительно. Твоя оценка - 2";
 
-// The keyboard order of the 26 answer boxes.
-const std::vector<std::string> kBoxOrder = {
-    "V10", "V11", "V31", "V61",  "V30",  "V20", "V21", "V60", "V41", "V40", "V51", "V50", "V71",
-    "V70", "V81", "V80", "V101", "V100", "V91", "V90", "E5",  "E6",  "E7",  "E8",  "E9",  "E10"};
-
 void AnswerAllCorrectly(const FormDriver& window) {
     for (int number = 1; number <= kProblemCount; ++number) {
         window.Answer(number, kCorrect[number - 1]);
@@ -475,7 +470,7 @@ TEST(Keyboard, ANewStartIsANewTest) {
 
     // "Старт!" lies under the exercises: once the test is marked, the
     // keyboard reaches it, last in the order.
-    window.Box("E10").SetFocus();
+    window.Box(kBoxOrder.back()).SetFocus();
     Testing::Press(TKey::Tab);
     ASSERT_EQ(window.Focused(), "Button1");
     Testing::Press(TKey::Space);
@@ -536,7 +531,8 @@ TEST(Keyboard, TabReachesStartOnceTheTestIsMarked) {
     std::vector<std::string> forward(kBoxOrder.begin() + 1, kBoxOrder.end());
     forward = Concat(forward, {"Button1", "V10"});
     EXPECT_EQ(Walk(window, TKey::Tab, forward.size()), forward);
-    EXPECT_EQ(Walk(window, TKey::BackTab, 2), (std::vector<std::string>{"Button1", "E10"}));
+    EXPECT_EQ(Walk(window, TKey::BackTab, 2),
+              (std::vector<std::string>{"Button1", kBoxOrder.back()}));
 }
 
 // Shift+Tab from the first box, or Tab past "Готово!", used to land on the
@@ -594,7 +590,7 @@ TEST_P(EnterKey, PressesTheFocusedButton) {
     ASSERT_FALSE(window.Form->Button2->Visible()) << "Enter did not mark the test";
     EXPECT_EQ(window.Verdict(1), "Верно!");
 
-    window.Box("E10").SetFocus();
+    window.Box(kBoxOrder.back()).SetFocus();
     Testing::Press(TKey::Tab);
     ASSERT_EQ(window.Focused(), "Button1");
     Testing::Press(GetParam().Key);
