@@ -4,7 +4,7 @@
 #include "Random.h"
 
 void SeedRandom() {
-    SeedGeneratorFromTime();
+    SeedGeneratorFreshly();
 }
 
 int32_t RandomBelow(int32_t n) {

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-// Seeds the random source with the calendar time in whole seconds.
+// Seeds the random source afresh: programs started in the same instant draw
+// different tests.
 void SeedRandom();
 
 // R mod n for the next pseudo-random value R; 0 without drawing for n = 0.

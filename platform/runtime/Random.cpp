@@ -1,7 +1,13 @@
 #include "Random.h"
 
-#include <ctime>
+#include <chrono>
 #include <random>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -10,14 +16,32 @@ std::mt19937& Generator() {
     return generator;
 }
 
+uint32_t ProcessId() {
+#ifdef _WIN32
+    return static_cast<uint32_t>(_getpid());
+#else
+    return static_cast<uint32_t>(getpid());
+#endif
+}
+
 } // namespace
 
 void SeedGenerator(uint32_t seed) {
     Generator().seed(seed);
 }
 
-void SeedGeneratorFromTime() {
-    SeedGenerator(static_cast<uint32_t>(std::time(nullptr)));
+void SeedGeneratorFreshly() {
+    std::random_device entropy;
+    const auto ticks =
+        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::seed_seq seeds{entropy(),
+                        entropy(),
+                        entropy(),
+                        entropy(),
+                        static_cast<uint32_t>(ticks),
+                        static_cast<uint32_t>(ticks >> 32),
+                        ProcessId()};
+    Generator().seed(seeds);
 }
 
 uint32_t NextRandom() {
