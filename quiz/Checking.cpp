@@ -79,7 +79,7 @@ TVerdict CheckAnswer(TQuiz& quiz, int number, const TAnswerTexts& texts) {
 const std::string& GradeFor(float correctCount) {
     static const std::string excellent = "Отлично! Твоя оценка - 5";
     static const std::string good = "Хорошо. Твоя оценка - 4";
-    static const std::string satisfactory = "Удовлитворительно. Твоя оценка - 3";
+    static const std::string satisfactory = "Удовлетворительно. Твоя оценка - 3";
     static const std::string unsatisfactory = "Неудовлетворительно. Твоя оценка - 2";
     if (correctCount == 10) {
         return excellent;

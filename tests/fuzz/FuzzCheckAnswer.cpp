@@ -146,7 +146,7 @@ const char* GradeText(int correct) {
     case 9:
         return "Хорошо. Твоя оценка - 4";
     case 8:
-        return "Удовлитворительно. Твоя оценка - 3";
+        return "Удовлетворительно. Твоя оценка - 3";
     default:
         return "Неудовлетворительно. Твоя оценка - 2";
     }

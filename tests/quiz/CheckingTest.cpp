@@ -14,7 +14,7 @@ namespace {
 
 const std::string kGrade5 = "Отлично! Твоя оценка - 5";
 const std::string kGrade4 = "Хорошо. Твоя оценка - 4";
-const std::string kGrade3 = "Удовлитворительно. Твоя оценка - 3";
+const std::string kGrade3 = "Удовлетворительно. Твоя оценка - 3";
 const std::string kGrade2 = "Неудовлетворительно. Твоя оценка - 2";
 
 // GeneratedWithKeys({}) is the test of all-zero draws, with its keys: 5/6;

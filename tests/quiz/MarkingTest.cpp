@@ -330,7 +330,7 @@ TEST(MarkTest, RefusesWhatSinglePrecisionWouldRoundToTheKey) {
     const TMarking timeOut = MarkTest(quiz, sheet, TMarkMode::TimeOut);
     EXPECT_EQ(VerdictText(timeOut.Verdicts), "uu++++++++");
     EXPECT_EQ(quiz.CorrectCount, 8);
-    EXPECT_EQ(*timeOut.Grade, "Удовлитворительно. Твоя оценка - 3");
+    EXPECT_EQ(*timeOut.Grade, "Удовлетворительно. Твоя оценка - 3");
 }
 
 TEST(MarkTest, MarkingTwiceGivesTheSameResult) {

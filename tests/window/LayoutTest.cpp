@@ -326,7 +326,7 @@ TEST_P(Layout, TheIntroductionAndStart) {
         EXPECT_LE(intro.Top(), 168) << "the introduction grows upwards";
         EXPECT_LE(intro.Bounds().Bottom(), 296) << "and ends above «Старт!»";
     }
-    EXPECT_EQ(intro.Caption(), "      Вам предстоит решить 10 примеров за 10 минут. Ведите ваш "
+    EXPECT_EQ(intro.Caption(), "      Вам предстоит решить 10 примеров за 10 минут. Введите ваш "
                                "ответ в пустые ячейки. После нажатия кнопки \"Старт!\" "
                                "запустится таймер. Для начала работы нажмите кнопку \"Старт!\" "
                                "Удачи!");

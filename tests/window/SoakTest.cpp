@@ -136,7 +136,7 @@ struct TExpected {
 // a wrong one.
 TExpected Marked(const FormDriver& window, const std::vector<TAnswer>& answers) {
     static const std::string grades[] = {"Неудовлетворительно. Твоя оценка - 2",
-                                         "Удовлитворительно. Твоя оценка - 3",
+                                         "Удовлетворительно. Твоя оценка - 3",
                                          "Хорошо. Твоя оценка - 4", "Отлично! Твоя оценка - 5"};
     TExpected expected;
     int correct = 0;

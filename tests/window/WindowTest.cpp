@@ -158,7 +158,7 @@ TEST_P(Grades, CountTheCorrectAnswers) {
 INSTANTIATE_TEST_SUITE_P(Window, Grades,
                          testing::Values(GradeCase{10, kGrade5},
                                          GradeCase{9, "Хорошо. Твоя оценка - 4"},
-                                         GradeCase{8, "Удовлитворительно. Твоя оценка - 3"},
+                                         GradeCase{8, "Удовлетворительно. Твоя оценка - 3"},
                                          GradeCase{7, kGrade2}),
                          [](const auto& info) { return std::to_string(info.param.Correct); });
 
