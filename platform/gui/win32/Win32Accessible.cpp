@@ -75,17 +75,17 @@ void Clear(VARIANT& entry) {
 
 // What each control is to a screen reader; a form is the system's client
 // area of a window.
-long RoleOf(TKind kind) {
+long RoleOf(THandleKind kind) {
     switch (kind) {
-    case TKind::Label:
+    case THandleKind::Label:
         return ROLE_SYSTEM_STATICTEXT;
-    case TKind::Edit:
+    case THandleKind::Edit:
         return ROLE_SYSTEM_TEXT;
-    case TKind::Button:
+    case THandleKind::Button:
         return ROLE_SYSTEM_PUSHBUTTON;
-    case TKind::GroupBox:
+    case THandleKind::GroupBox:
         return ROLE_SYSTEM_GROUPING;
-    case TKind::Form:
+    case THandleKind::Form:
         break;
     }
     return 0;
@@ -292,26 +292,28 @@ public:
     // A box's text, which a screen reader may also write; a button is
     // pressed as a click would press it.
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        if (const TControl::THandle* self = Self(child); self && self->Kind == TKind::Edit) {
+        if (const TControl::THandle* self = Self(child); self && self->Kind == THandleKind::Edit) {
             return Text(static_cast<const TEdit*>(self->Control)->Text(), value);
         }
         return Label(child) ? S_FALSE : Standard->get_accValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-        if (const TControl::THandle* self = Self(child); self && self->Kind == TKind::Edit) {
+        if (const TControl::THandle* self = Self(child); self && self->Kind == THandleKind::Edit) {
             SetWindowTextW(self->Window, value ? value : L"");
             return S_OK;
         }
         return Standard->put_accValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        if (const TControl::THandle* self = Self(child); self && self->Kind == TKind::Button) {
+        if (const TControl::THandle* self = Self(child);
+            self && self->Kind == THandleKind::Button) {
             return Text(std::wstring(L"Нажать"), action);
         }
         return Label(child) ? S_FALSE : Standard->get_accDefaultAction(child, action);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        if (const TControl::THandle* self = Self(child); self && self->Kind == TKind::Button) {
+        if (const TControl::THandle* self = Self(child);
+            self && self->Kind == THandleKind::Button) {
             PostMessageW(self->Window, BM_CLICK, 0, 0);
             return S_OK;
         }

@@ -43,7 +43,7 @@ void TControl::Attach(std::unique_ptr<THandle> handle) {
 // Every change of a control costs the system work (under Wine a call to
 // its server), so what does not change is left alone.
 void TControl::SetBounds(const TRect& bounds) {
-    if (bounds == FHandle->Bounds && FHandle->Kind != TKind::Form) {
+    if (bounds == FHandle->Bounds && FHandle->Kind != THandleKind::Form) {
         return;
     }
     if (!FHandle->Window) {
@@ -176,7 +176,7 @@ std::string TControl::AccessibleDescription() const {
 }
 
 TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
-    Attach(MakeHandle(*this, TKind::Label));
+    Attach(MakeHandle(*this, THandleKind::Label));
 }
 
 // A label shows its caption as it is: an "&" is no mnemonic.
@@ -243,7 +243,7 @@ TSize TLabel::TextExtent(int wrapWidth) const {
 }
 
 TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
-    Attach(MakeWindowed(*this, TKind::Edit, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
+    Attach(MakeWindowed(*this, THandleKind::Edit, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE));
 }
 
 void TEdit::SetText(const std::string& text) {
@@ -272,7 +272,7 @@ std::string TEdit::SelText() const {
 }
 
 TButton::TButton(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
-    Attach(MakeWindowed(*this, TKind::Button, WS_TABSTOP | BS_PUSHBUTTON));
+    Attach(MakeWindowed(*this, THandleKind::Button, WS_TABSTOP | BS_PUSHBUTTON));
 }
 
 void TButton::SetCaption(const std::string& caption) {
@@ -285,7 +285,7 @@ std::string TButton::Caption() const {
 
 TGroupBox::TGroupBox(TWinControl& parent, std::string name)
     : TWinControl(&parent, std::move(name)) {
-    Attach(MakeWindowed(*this, TKind::GroupBox, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT));
+    Attach(MakeWindowed(*this, THandleKind::GroupBox, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT));
 }
 
 void TGroupBox::SetCaption(const std::string& caption) {
@@ -298,7 +298,7 @@ std::string TGroupBox::Caption() const {
 }
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
-    Attach(MakeWindowed(*this, TKind::Form, kFormStyle, WS_EX_CONTROLPARENT));
+    Attach(MakeWindowed(*this, THandleKind::Form, kFormStyle, WS_EX_CONTROLPARENT));
 }
 
 void TForm::SetCaption(const std::string& caption) {
@@ -372,7 +372,8 @@ void TForm::SetTabOrder(const std::vector<TControl*>& order) {
 TControl* TForm::FocusedControl() const {
     HWND focus = GetFocus();
     TControl::THandle* handle = HandleOf(focus);
-    return handle && handle->Kind != TKind::Form && GetAncestor(focus, GA_ROOT) == WindowOf(*this)
+    return handle && handle->Kind != THandleKind::Form &&
+                   GetAncestor(focus, GA_ROOT) == WindowOf(*this)
                ? handle->Control
                : nullptr;
 }

@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
-enum class TKind { Form, Label, Edit, Button, GroupBox };
+// Which of the library's controls a handle belongs to.
+enum class THandleKind { Form, Label, Edit, Button, GroupBox };
 
 // A control. A label has no window of its own: the form or group box it
 // stands on draws it, as text on the parent's background.
 struct TControl::THandle {
     TControl* Control = nullptr;
-    TKind Kind = TKind::Label;
+    THandleKind Kind = THandleKind::Label;
     THandle* Parent = nullptr;
     HWND Window = nullptr;        // none for a label
     WNDPROC NativeProc = nullptr; // a standard control's own window procedure
@@ -82,8 +83,8 @@ int Scaled(int pixels, UINT dpi);
 
 // A control's handle, on its parent; a control with a window of the class
 // the kind names, shown, above the controls made before it.
-std::unique_ptr<TControl::THandle> MakeHandle(TControl& control, TKind kind);
-std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, TKind kind, DWORD style,
+std::unique_ptr<TControl::THandle> MakeHandle(TControl& control, THandleKind kind);
+std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, THandleKind kind, DWORD style,
                                                 DWORD extendedStyle = 0);
 
 // Puts the control where its design-time bounds are, in its font, at the

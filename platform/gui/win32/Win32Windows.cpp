@@ -47,11 +47,11 @@ bool Focusable(HWND window) {
 // The colours of a box or a button on a form or a group box.
 LRESULT ChildColors(HWND child, HDC dc, UINT message) {
     const TControl::THandle* handle = HandleOf(child);
-    if (!handle || (handle->Kind == TKind::Edit && message == WM_CTLCOLORSTATIC)) {
+    if (!handle || (handle->Kind == THandleKind::Edit && message == WM_CTLCOLORSTATIC)) {
         return 0; // a disabled box looks as the system draws it
     }
     SetTextColor(dc, ToColorRef(handle->Font.Color));
-    if (handle->Kind == TKind::Edit && !handle->Color) {
+    if (handle->Kind == THandleKind::Edit && !handle->Color) {
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
@@ -118,7 +118,7 @@ void PaintContainer(TControl::THandle& container) {
     const UINT dpi = DpiOf(container.Window);
     const int saved = SaveDC(dc);
     SetBkMode(dc, TRANSPARENT);
-    if (container.Kind == TKind::GroupBox) {
+    if (container.Kind == THandleKind::GroupBox) {
         PaintFrame(dc, container, dpi);
     }
     for (const TControl::THandle* child : container.Children) {
@@ -192,7 +192,7 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     if (!handle) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    if (handle->Kind == TKind::Form && FormMessage(*handle, message, wParam, lParam)) {
+    if (handle->Kind == THandleKind::Form && FormMessage(*handle, message, wParam, lParam)) {
         return 0;
     }
     switch (message) {
@@ -216,7 +216,7 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
             if (TControl::THandle* child = HandleOf(reinterpret_cast<HWND>(lParam));
-                child && child->Kind == TKind::Button) {
+                child && child->Kind == THandleKind::Button) {
                 static_cast<TButton*>(child->Control)->Click();
             }
             return 0;
@@ -303,7 +303,7 @@ void MoveFocus(TForm& form, bool backwards) {
         if (Focusable(handle.Window)) {
             SetFocus(handle.Window);
             // Tab selects the whole text of a box, so that typing replaces it.
-            if (handle.Kind == TKind::Edit) {
+            if (handle.Kind == THandleKind::Edit) {
                 SendMessageW(handle.Window, EM_SETSEL, 0, -1);
             }
             return;
@@ -327,7 +327,7 @@ TControl::THandle::~THandle() {
     }
 }
 
-std::unique_ptr<TControl::THandle> MakeHandle(TControl& control, TKind kind) {
+std::unique_ptr<TControl::THandle> MakeHandle(TControl& control, THandleKind kind) {
     auto handle = std::make_unique<TControl::THandle>();
     handle->Control = &control;
     handle->Kind = kind;
@@ -341,15 +341,15 @@ std::unique_ptr<TControl::THandle> MakeHandle(TControl& control, TKind kind) {
     return handle;
 }
 
-std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, TKind kind, DWORD style,
+std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, THandleKind kind, DWORD style,
                                                 DWORD extendedStyle) {
     auto handle = MakeHandle(control, kind);
     handle->TabStop = (style & WS_TABSTOP) != 0;
-    const wchar_t* windowClass = kind == TKind::Edit       ? L"EDIT"
-                                 : kind == TKind::Button   ? L"BUTTON"
-                                 : kind == TKind::GroupBox ? kGroupBoxClass
-                                                           : kFormClass;
-    if (kind == TKind::Form) {
+    const wchar_t* windowClass = kind == THandleKind::Edit       ? L"EDIT"
+                                 : kind == THandleKind::Button   ? L"BUTTON"
+                                 : kind == THandleKind::GroupBox ? kGroupBoxClass
+                                                                 : kFormClass;
+    if (kind == THandleKind::Form) {
         RegisterClasses();
         CreateWindowExW(extendedStyle, windowClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), handle.get());
@@ -358,7 +358,7 @@ std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, TKind kind, D
     }
     handle->Window = CreateWindowExW(extendedStyle, windowClass, L"", kChildStyle | style, 0, 0, 0,
                                      0, handle->Parent->Window, nullptr, Instance(), handle.get());
-    if (kind != TKind::GroupBox) {
+    if (kind != THandleKind::GroupBox) {
         Handles()[handle->Window] = handle.get();
         handle->NativeProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             handle->Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
@@ -426,10 +426,10 @@ void Place(TControl::THandle& handle) {
     const int left = Scaled(bounds.Left, dpi);
     const int top = Scaled(bounds.Top, dpi);
     switch (handle.Kind) {
-    case TKind::Label:
+    case THandleKind::Label:
         RepaintLabel(handle);
         break;
-    case TKind::Form: {
+    case THandleKind::Form: {
         // The bounds are the client area's; the frame goes around it.
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle.Window, GWL_STYLE));
         RECT frame{0, 0, Scaled(bounds.Width, dpi), Scaled(bounds.Height, dpi)};
@@ -447,12 +447,12 @@ void Place(TControl::THandle& handle) {
 
 void ApplyFont(TControl::THandle& handle) {
     switch (handle.Kind) {
-    case TKind::Form:
+    case THandleKind::Form:
         break;
-    case TKind::Label:
+    case THandleKind::Label:
         RepaintLabel(handle);
         break;
-    case TKind::GroupBox:
+    case THandleKind::GroupBox:
         InvalidateRect(handle.Window, nullptr, TRUE);
         break;
     default:
@@ -468,14 +468,14 @@ bool HandleKey(const MSG& message) {
         return false;
     }
     TControl::THandle* formHandle = FormHandleOf(message.hwnd);
-    if (!formHandle || formHandle->Kind != TKind::Form) {
+    if (!formHandle || formHandle->Kind != THandleKind::Form) {
         return false;
     }
     TForm& form = FormOf(*formHandle);
     if (message.wParam == VK_TAB) {
         MoveFocus(form, GetKeyState(VK_SHIFT) < 0);
     } else if (TControl* focused = form.FocusedControl();
-               focused && focused->Handle().Kind == TKind::Button) {
+               focused && focused->Handle().Kind == THandleKind::Button) {
         // Enter and the keypad's Enter press the focused button; in a box
         // they do nothing.
         static_cast<TButton*>(focused)->Click();
