@@ -293,10 +293,20 @@ void TForm1::Button1Click() {
     Timer1->SetEnabled(false);
     Timer1->SetEnabled(true);
     Answering = true;
-    // Covered by the exercises, "Старт!" would throw the answers away at a
-    // stray Space: while a test is answered, the keyboard cannot reach it.
-    Button1->SetTabStop(false);
     Row(1).AnswerNum->SetFocus();
+    // The exercises cover the introduction from now on.
+    Label1->Hide();
+    OfferStart(false);
+}
+
+// Covered by the exercises while a test is answered, "Старт!" would throw
+// the answers away and the clock with them: it is then neither pressed (by a
+// stray key, a click or a screen reader's action) nor offered to a screen
+// reader as though it showed. Once the test is marked, it is the way to a
+// new test.
+void TForm1::OfferStart(bool offered) {
+    Button1->SetEnabled(offered);
+    Button1->SetVisible(offered);
 }
 
 void TForm1::Button2Click(TMarkMode mode) {
@@ -339,7 +349,7 @@ void TForm1::ShowMarking(const TMarking& marking) {
     // The focus goes back to the first box, never by itself to "Старт!",
     // which is again the keyboard's way to a new test.
     Row(1).AnswerNum->SetFocus();
-    Button1->SetTabStop(true);
+    OfferStart(true);
     Button2->Hide();
 }
 

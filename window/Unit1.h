@@ -75,6 +75,7 @@ private:
     TAnswerSheet AnswerSheet() const;
     void ShowMarking(const TMarking& marking);
     void TakeToBox(const TBoxError& failure);
+    void OfferStart(bool offered);
 
     TRowControls& Row(int number) { return Rows.at(number - 1); }
 

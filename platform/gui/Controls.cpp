@@ -30,6 +30,11 @@ void TButton::Click() {
     if (Application && Application->Reporting()) {
         return;
     }
+    // Nor does a press that reaches a button disabled or hidden: a screen
+    // reader's action, or a click message another program sends.
+    if (!Enabled() || !Showing()) {
+        return;
+    }
     if (OnClick) {
         Guarded(OnClick);
     }

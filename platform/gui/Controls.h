@@ -145,7 +145,8 @@ public:
     std::string Caption() const;
 
     // Presses the button: runs OnClick under the application's guard. A
-    // press that arrives while an error box is open is ignored.
+    // press that arrives while an error box is open, or while the button is
+    // disabled or not showing, is ignored.
     void Click();
 
     TNotifyEvent OnClick;

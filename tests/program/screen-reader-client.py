@@ -3,8 +3,9 @@
 
 Finds the program's window, presses "Старт!" by its accessible action, reads
 each exercise as the window speaks it, works out the answer with exact
-fractions, types it into the boxes found by their accessible names, presses
-"Готово!" and expects ten "Верно!" and the grade-5 message.
+fractions, types it into the boxes found by their accessible names, tries to
+press the covered "Старт!" and finds it refused, presses "Готово!" and
+expects ten "Верно!" and the grade-5 message.
 """
 import re
 import sys
@@ -12,6 +13,7 @@ import time
 from fractions import Fraction
 
 import pyatspi
+from gi.repository import GLib
 
 WORD = {"плюс": 1, "минус": -1}
 
@@ -53,6 +55,43 @@ def named(app, name, role=None):
 def press(app, name):
     button = wait_for(name, lambda: named(app, name, pyatspi.ROLE_PUSH_BUTTON))
     button.queryAction().doAction(0)
+
+
+def showing(node):
+    states = node.getState()
+    return states.contains(pyatspi.STATE_SHOWING) or states.contains(pyatspi.STATE_VISIBLE)
+
+
+def answers(app):
+    """What the window shows of the test: its exercises and what each box holds."""
+    return sorted(
+        (n.name, n.queryText().getText(0, -1) if n.getRole() == pyatspi.ROLE_TEXT else "")
+        for n in walk(app)
+        if n.name.startswith("Пример "))
+
+
+def press_covered_start(app):
+    """While a test is answered, the introduction and "Старт!" lie under the
+    exercises: neither shows, and a press of "Старт!" changes nothing."""
+    for node in walk(app):
+        if node.name == "Старт!" or node.name.startswith("      Вам предстоит"):
+            if showing(node):
+                sys.exit(f"«{node.name[:20]}» shows under the exercises")
+    before = answers(app)
+    start = named(app, "Старт!", pyatspi.ROLE_PUSH_BUTTON)
+    if start is not None:
+        try:
+            start.queryAction().doAction(0)
+        except GLib.GError as error:
+            print(f"«Старт!» cannot be pressed: {error.message}")
+    # A press is a click a tenth of a second later: watch for a while that
+    # none comes.
+    deadline = time.time() + 2
+    while time.time() < deadline:
+        if answers(app) != before:
+            sys.exit("the covered «Старт!» was pressed: a new test began")
+        time.sleep(0.1)
+    print("the covered «Старт!» refused its press")
 
 
 def value(spoken):
@@ -102,6 +141,7 @@ def main():
             node.queryEditableText().setTextContents(str(answer))
         print(f"{text} = {whole} {fraction}" if number >= 5 else f"{text} = {fraction}")
 
+    press_covered_start(app)
     press(app, "Готово!")
     grade = wait_for("the grade", lambda: named(app, "Отлично! Твоя оценка - 5"))
     verdicts = [n for n in walk(app) if n.name == "Верно!"]

@@ -309,8 +309,9 @@ TEST_P(Layout, TheWindow) {
     EXPECT_EQ(form.Timer1->Enabled(), Answering());
 }
 
-// The introduction and "Старт!" stay where they are, under the exercises
-// once these show.
+// The introduction and "Старт!" stay where they are. Once the exercises
+// cover them, the introduction is hidden, and "Старт!" too while a test is
+// answered: disabled, so that nothing can press it.
 TEST_P(Layout, TheIntroductionAndStart) {
     const TForm1& form = *Window.Form;
     const TLabel& intro = *form.Label1;
@@ -331,16 +332,17 @@ TEST_P(Layout, TheIntroductionAndStart) {
                                "запустится таймер. Для начала работы нажмите кнопку \"Старт!\" "
                                "Удачи!");
     ExpectFont(intro, 21, kRegular, clWindowText);
-    EXPECT_TRUE(intro.Visible());
-    EXPECT_TRUE(intro.Showing());
+    EXPECT_EQ(intro.Visible(), !Shown());
+    EXPECT_EQ(intro.Showing(), !Shown());
 
     const TButton& start = *form.Button1;
     EXPECT_EQ(start.Parent(), &form);
     EXPECT_EQ(start.Bounds(), (TRect{408, 296, 113, 41}));
     EXPECT_EQ(start.Caption(), "Старт!");
     ExpectFont(start, 21, kRegular, clWindowText);
-    EXPECT_TRUE(start.Visible());
-    EXPECT_TRUE(start.Enabled());
+    EXPECT_EQ(start.Visible(), !Answering());
+    EXPECT_EQ(start.Showing(), !Answering());
+    EXPECT_EQ(start.Enabled(), !Answering());
 }
 
 TEST_P(Layout, TheExercisesDoneAndTheGrade) {

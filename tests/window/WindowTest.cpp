@@ -4,6 +4,7 @@
 #include "FormDriver.h"
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -567,6 +568,63 @@ TEST(Keyboard, StartCannotTakeTheFocusWhileATestIsAnswered) {
     EXPECT_EQ(window.Verdict(8), "Верно!");
     EXPECT_EQ(window.Box("V10").Text(), "10");
 }
+
+// While a test is answered, the covered "Старт!" cannot be pressed in any
+// way: a new test would throw the answers away and start the clock again.
+struct CoveredStartCase {
+    const char* Name;
+    std::function<void(const FormDriver&)> Press;
+};
+
+class CoveredStart : public testing::TestWithParam<CoveredStartCase> {};
+
+TEST_P(CoveredStart, CannotBePressed) {
+    // A second test would draw other exercises than the first.
+    FormDriver window(std::vector<int32_t>(11, 1));
+    window.Start();
+    const std::vector<std::string> exercises = [&] {
+        std::vector<std::string> shown;
+        for (int number = 1; number <= kProblemCount; ++number) {
+            shown.push_back(window.Exercise(number));
+        }
+        return shown;
+    }();
+    window.Answer(1, {"", "5", "12"});
+    window.Answer(8, {"1", "1", "12"});
+    window.Box("V20").SetFocus();
+
+    GetParam().Press(window);
+    Testing::ProcessMessages();
+
+    EXPECT_FALSE(window.Form->Button1->Visible());
+    EXPECT_FALSE(window.Form->Button1->Enabled());
+    EXPECT_FALSE(window.Form->Label1->Visible());
+    for (int number = 1; number <= kProblemCount; ++number) {
+        EXPECT_EQ(window.Exercise(number), exercises.at(number - 1)) << number;
+    }
+    EXPECT_EQ(window.Answered(1).Den, "12");
+    EXPECT_EQ(window.Answered(8).Whole, "1");
+    EXPECT_TRUE(window.NothingMarked());
+    EXPECT_TRUE(window.Form->Timer1->Enabled());
+    EXPECT_TRUE(window.Form->Button2->Showing());
+    EXPECT_TRUE(window.Reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, CoveredStart,
+    testing::Values(CoveredStartCase{"ByTheMouse",
+                                     [](const FormDriver& w) { Testing::Click(*w.Form->Button1); }},
+                    CoveredStartCase{"ByTheKeyboard",
+                                     [](const FormDriver& w) {
+                                         w.Form->Button1->SetFocus();
+                                         Testing::Press(TKey::Space);
+                                         Testing::Press(TKey::Enter);
+                                     }},
+                    // Where a screen reader's action and a click message from another
+                    // program end.
+                    CoveredStartCase{"ByItsPress",
+                                     [](const FormDriver& w) { w.Form->Button1->Click(); }}),
+    [](const auto& info) { return info.param.Name; });
 
 // Enter and the keypad's Enter press the focused button, as Space does.
 struct EnterCase {

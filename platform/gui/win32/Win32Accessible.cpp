@@ -106,6 +106,11 @@ HRESULT Number(long value, VARIANT* result) {
     return S_OK;
 }
 
+// A button that a screen reader may press: one that a click would press.
+bool Pressable(const TControl::THandle& button) {
+    return IsWindowEnabled(button.Window) && IsWindowVisible(button.Window);
+}
+
 // The children of a form or a group box, as a screen reader walks them:
 // a window as the object of its client area, which says what the control
 // is, a label as the number of a simple element.
@@ -304,16 +309,21 @@ public:
         }
         return Standard->put_accValue(child, value);
     }
+    // A button that is disabled or hidden has no action.
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         if (const TControl::THandle* self = Self(child);
             self && self->Kind == THandleKind::Button) {
-            return Text(std::wstring(L"Нажать"), action);
+            *action = nullptr;
+            return Pressable(*self) ? Text(std::wstring(L"Нажать"), action) : S_FALSE;
         }
         return Label(child) ? S_FALSE : Standard->get_accDefaultAction(child, action);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         if (const TControl::THandle* self = Self(child);
             self && self->Kind == THandleKind::Button) {
+            if (!Pressable(*self)) {
+                return DISP_E_MEMBERNOTFOUND;
+            }
             PostMessageW(self->Window, BM_CLICK, 0, 0);
             return S_OK;
         }

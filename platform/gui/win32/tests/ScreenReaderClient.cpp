@@ -2,8 +2,9 @@
 // Active Accessibility alone, from a process of its own, as a screen reader
 // does. Finds the program's window, presses "Старт!" by its default action,
 // reads each exercise as the window speaks it, works out the answer with
-// exact fractions, writes it into the boxes found by their names, presses
-// "Готово!" and expects ten "Верно!", each with the correct answer as its
+// exact fractions, writes it into the boxes found by their names, tries to
+// press the covered "Старт!" and finds it refused, presses "Готово!" and
+// expects ten "Верно!", each with the correct answer as its
 // description, and the grade-5 message. Exits with 0 when all is so.
 
 #include <windows.h>
@@ -69,6 +70,17 @@ struct TNode {
         BSTR description = nullptr;
         Object->get_accDescription(Child(Id), &description);
         return Taken(description);
+    }
+    std::string Value() const {
+        BSTR value = nullptr;
+        Object->get_accValue(Child(Id), &value);
+        return Taken(value);
+    }
+    long State() const {
+        VARIANT state;
+        VariantInit(&state);
+        Object->get_accState(Child(Id), &state);
+        return state.vt == VT_I4 ? state.lVal : 0;
     }
     long Role() const {
         VARIANT role;
@@ -163,6 +175,53 @@ void Press(IAccessible* root, const std::string& name) {
     if (!button || FAILED(button->Object->accDoDefaultAction(Child(button->Id)))) {
         Fail("cannot press «" + name + "»");
     }
+}
+
+// What the window shows of the test: its exercises and what each box holds.
+std::vector<std::string> Answers(IAccessible* root) {
+    std::vector<std::string> shown;
+    const TTree tree(root);
+    for (const TNode& node : tree.Nodes()) {
+        const std::string name = node.Name();
+        if (name.rfind("Пример ", 0) == 0) {
+            shown.push_back(name + " = " + (node.Role() == ROLE_SYSTEM_TEXT ? node.Value() : ""));
+        }
+    }
+    return shown;
+}
+
+// While a test is answered, the introduction and "Старт!" lie under the
+// exercises: neither shows, and "Старт!" refuses its default action.
+void PressCoveredStart(IAccessible* root) {
+    {
+        const TTree tree(root);
+        for (const TNode& node : tree.Nodes()) {
+            const std::string name = node.Name();
+            const bool covered =
+                name == "Старт!" || name.rfind("      Вам предстоит решить", 0) == 0;
+            if (covered && !(node.State() & STATE_SYSTEM_INVISIBLE)) {
+                Fail("«" + name.substr(0, 20) + "» shows under the exercises");
+            }
+        }
+    }
+    const std::vector<std::string> before = Answers(root);
+    {
+        const TTree tree(root);
+        const std::optional<TNode> start = tree.Find("Старт!", ROLE_SYSTEM_PUSHBUTTON);
+        if (start && SUCCEEDED(start->Object->accDoDefaultAction(Child(start->Id)))) {
+            Fail("the covered «Старт!» took its default action");
+        }
+    }
+    // The action would come as a click message: watch for a while that
+    // none comes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Answers(root) != before) {
+            Fail("the covered «Старт!» was pressed: a new test began");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::printf("the covered «Старт!» refused its default action\n");
 }
 
 struct TRational {
@@ -272,6 +331,7 @@ int wmain() {
                     static_cast<long long>(fraction.Num), static_cast<long long>(fraction.Den));
     }
 
+    PressCoveredStart(root);
     Press(root, "Готово!");
     const std::string grade = "Отлично! Твоя оценка - 5";
     WaitFor<bool>("the grade", [&]() -> std::optional<bool> {
