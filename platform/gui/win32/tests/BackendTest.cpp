@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <stdexcept>
@@ -83,6 +84,18 @@ protected:
         Testing::ProcessMessages();
     }
 
+    // Tells the window that it now stands on a screen of this DPI, as
+    // Windows does when it is moved to one.
+    void ChangeDpi(UINT dpi) {
+        HWND window = WindowOf(*Form);
+        RECT frame;
+        GetWindowRect(window, &frame);
+        RECT suggested{frame.left, frame.top, frame.left + Scaled(650, dpi),
+                       frame.top + Scaled(350, dpi)};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+    }
+
     int Argc = 1;
     char Name[16] = "backend_tests";
     char* Argv[2] = {Name, nullptr};
@@ -125,19 +138,56 @@ public:
     // How many pixels have this colour, each of red, green and blue within
     // the tolerance (smoothed edges of letters are in between).
     int Count(TColor color, int tolerance = 0) const {
-        const auto within = [tolerance](uint32_t pixel, int shift, uint8_t wanted) {
-            return std::abs(static_cast<int>((pixel >> shift) & 0xFF) - wanted) <= tolerance;
-        };
-        int count = 0;
-        for (const uint32_t pixel : Data) {
-            count += within(pixel, 16, color.Red) && within(pixel, 8, color.Green) &&
-                     within(pixel, 0, color.Blue);
-        }
-        return count;
+        return static_cast<int>(std::count_if(Data.begin(), Data.end(), [&](uint32_t pixel) {
+            return Matches(pixel, color, tolerance);
+        }));
     }
     int Total() const { return Width * Height; }
 
+    // The smallest rectangle that holds every pixel of this colour; empty
+    // when there is none.
+    TRect Ink(TColor color, int tolerance = 0) const {
+        int left = Width, top = Height, right = -1, bottom = -1;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                if (Matches(At(x, y), color, tolerance)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return right < 0 ? TRect{} : TRect{left, top, right - left + 1, bottom - top + 1};
+    }
+
+    // How many bands of rows hold pixels of this colour, with rows of none
+    // between them: the lines of a text.
+    int Lines(TColor color, int tolerance = 0) const {
+        int lines = 0;
+        bool inLine = false;
+        for (int y = 0; y < Height; ++y) {
+            bool inked = false;
+            for (int x = 0; x < Width && !inked; ++x) {
+                inked = Matches(At(x, y), color, tolerance);
+            }
+            lines += inked && !inLine;
+            inLine = inked;
+        }
+        return lines;
+    }
+
 private:
+    uint32_t At(int x, int y) const { return Data[static_cast<std::size_t>(y) * Width + x]; }
+
+    static bool Matches(uint32_t pixel, TColor color, int tolerance) {
+        const auto within = [tolerance](uint32_t pixel, int shift, uint8_t wanted) {
+            return std::abs(static_cast<int>((pixel >> shift) & 0xFF) - wanted) <= tolerance;
+        };
+        return within(pixel, 16, color.Red) && within(pixel, 8, color.Green) &&
+               within(pixel, 0, color.Blue);
+    }
+
     int Width = 0;
     int Height = 0;
     std::vector<uint32_t> Data;
@@ -338,6 +388,45 @@ TEST_F(Win32Backend, NewDpiScalesEveryControlAndItsFont) {
     EXPECT_EQ(intro.left, 32);
     EXPECT_EQ(intro.top, 32);
     EXPECT_EQ(Form->Intro.Bounds().Left, 16);
+}
+
+// Labels that wrap break their text into lines at their width: the
+// introduction into lines, the bars between the two columns of exercises
+// into a column.
+TEST_F(Win32Backend, WrappedLabelsBreakTheirTextIntoLines) {
+    Form->SetClientSize(1000, 498);
+    TLabel& introduction = Form->Add<TLabel>(*Form, "Introduction");
+    introduction.SetFont(BookAntiqua(21));
+    introduction.SetWordWrap(true);
+    introduction.SetCaption("      Вам предстоит решить 10 примеров за 10 минут. Введите ваш ответ "
+                            "в пустые ячейки. После нажатия кнопки \"Старт!\" запустится таймер.");
+    introduction.SetBounds({16, 290, 514, introduction.TextExtent(514).Height});
+    TLabel& bars = Form->Add<TLabel>(*Form, "Bars");
+    bars.SetFont(BookAntiqua(19, {}, clBackground));
+    bars.SetWordWrap(true);
+    bars.SetCaption("| | | | | | | | | | | | | | | | |  ");
+    bars.SetBounds({600, 40, 17, 391});
+
+    const TPixels text(introduction);
+    EXPECT_GE(text.Lines(clWindowText, 96), 3);
+    EXPECT_GT(text.Ink(clWindowText, 96).Width, 514 * 3 / 4) << "the lines are filled";
+    const TRect column = TPixels(bars).Ink(clBackground, 96);
+    EXPECT_GT(column.Height, 350) << "a column of bars";
+    EXPECT_LT(column.Width, 17);
+}
+
+// The title of a group box, its underline included, stands at twice its
+// place on a screen of twice the DPI.
+TEST_F(Win32Backend, GroupBoxTitleScalesWithTheDpi) {
+    ShowBox();
+    const TRect title = TPixels(Form->Box).Ink(clBackground);
+    ASSERT_GT(title.Width, 0);
+    ChangeDpi(192);
+    const TRect twice = TPixels(Form->Box).Ink(clBackground);
+    EXPECT_NEAR(twice.Left, 2 * title.Left, 2);
+    EXPECT_NEAR(twice.Right(), 2 * title.Right(), 3);
+    EXPECT_NEAR(twice.Top, 2 * title.Top, 2);
+    EXPECT_NEAR(twice.Bottom(), 2 * title.Bottom(), 3);
 }
 
 // What a screen reader gets through Microsoft Active Accessibility.
