@@ -286,6 +286,15 @@ void RegisterClasses() {
     (void)registered;
 }
 
+// A pixel between a box's frame and its text on either side, so that four
+// characters of its font ("-132") show whole in a box of 33 pixels. The
+// system's margins, taken from the font, leave room for three: the box
+// would scroll the first out of sight.
+void SetBoxMargins(HWND box) {
+    const auto margin = static_cast<WORD>(Scaled(1, DpiOf(box)));
+    SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+}
+
 // Where a Tab or Shift+Tab takes the focus from the control that has it.
 void MoveFocus(TForm& form, bool backwards) {
     const std::vector<TControl*>& order = form.TabOrder();
@@ -458,6 +467,9 @@ void ApplyFont(TControl::THandle& handle) {
     default:
         SendMessageW(handle.Window, WM_SETFONT,
                      reinterpret_cast<WPARAM>(FontFor(handle.Font, DpiOf(handle.Window))), TRUE);
+        if (handle.Kind == THandleKind::Edit) {
+            SetBoxMargins(handle.Window); // the font brought the system's back
+        }
         break;
     }
 }

@@ -429,6 +429,31 @@ TEST_F(Win32Backend, GroupBoxTitleScalesWithTheDpi) {
     EXPECT_NEAR(twice.Bottom(), 2 * title.Bottom(), 3);
 }
 
+// An answer box of 33 × 26 pixels in its bold font of 13 shows four
+// characters whole, at every DPI: what is typed does not scroll out of
+// sight.
+TEST_F(Win32Backend, BoxShowsFourCharactersWhole) {
+    ShowBox();
+    Form->First.SetFont(BookAntiqua(13, {true}));
+    HWND box = WindowOf(Form->First);
+    for (const UINT dpi : {96u, 192u}) {
+        ChangeDpi(dpi);
+        for (const char* typed : {"-132", "105", "12а"}) {
+            Form->First.SetText("");
+            Form->First.SetFocus();
+            Testing::Type(typed);
+            ASSERT_EQ(Form->First.Text(), typed);
+            RECT text;
+            SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+            const auto first = static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, 0, 0)));
+            EXPECT_EQ(first, text.left) << typed << " at " << dpi << " DPI has scrolled";
+            POINT caret;
+            GetCaretPos(&caret);
+            EXPECT_LE(caret.x, text.right) << typed << " at " << dpi << " DPI";
+        }
+    }
+}
+
 // What a screen reader gets through Microsoft Active Accessibility.
 struct TAccessibleView {
     std::string Name;
