@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWindow>
 
 #include <algorithm>
@@ -316,9 +318,30 @@ TSize TLabel::TextExtent(int wrapWidth) const {
     return {wrapWidth, As<QLabel>(*this)->heightForWidth(wrapWidth)};
 }
 
+namespace {
+
+// The text of a box stands a pixel further in than the style's contents,
+// Qt's own margin of two pixels included, whatever frame the style draws:
+// so four characters of its font ("-132") show whole in a box of 33
+// pixels. A style with a thick frame would leave room for three, and the
+// box would scroll the first out of sight.
+void SetBoxMargins(QLineEdit& box) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box);
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+    const int left = contents.left() - frame.rect.left();
+    const int right = frame.rect.right() - contents.right();
+    box.setContentsMargins(0, 0, 0, 0);
+    box.setTextMargins(1 - left, 0, 1 - right, 0);
+}
+
+} // namespace
+
 TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
     auto* box = new QLineEdit(ClientOf(parent));
     box->setObjectName(ToQt(Name()));
+    SetBoxMargins(*box);
     Attach(Made(box));
 }
 
