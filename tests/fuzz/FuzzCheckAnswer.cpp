@@ -7,9 +7,9 @@
 // time-out a failing answer is wrong. Checked are the failure named, every
 // verdict, key and entered answer, the count and the grade.
 
-#include "../quiz/Support.h"
-#include "../quiz/Templates.h"
 #include "Reference.h"
+#include "Support.h"
+#include "Templates.h"
 
 #include "Marking.h"
 
@@ -75,7 +75,7 @@ struct Outcome {
 
 bool Filled(int number, const TAnswerTexts& texts) {
     const bool fraction = !texts.Num.empty() && !texts.Den.empty() && texts.Den != "0";
-    return fraction && (number < 5 || (!texts.Whole.empty() && texts.Whole != "0"));
+    return fraction && (!HasWholePart(number) || (!texts.Whole.empty() && texts.Whole != "0"));
 }
 
 // "«12а»", or its start when it has more than 24 characters (UTF-8 sequences;
@@ -99,7 +99,7 @@ Outcome Expected(int number, const TAnswerTexts& texts) {
     }
     std::vector<Box> boxes = {{TAnswerBox::Num, "числитель ответа", texts.Num},
                               {TAnswerBox::Den, "знаменатель ответа", texts.Den}};
-    if (number >= 5) {
+    if (HasWholePart(number)) {
         boxes.push_back({TAnswerBox::Whole, "целая часть ответа", texts.Whole});
     }
     const std::string exercise = "Пример " + std::to_string(number) + ", ";
@@ -133,7 +133,7 @@ Outcome Expected(int number, const TAnswerTexts& texts) {
 
 bool Correct(int number, const Outcome& answer, const Expectation& exact) {
     const Rational fraction(answer.Num, answer.Den);
-    if (number < 5) {
+    if (!HasWholePart(number)) {
         return fraction == exact.Value;
     }
     return answer.Whole == exact.KeyWhole && fraction == exact.Value - Rational(exact.KeyWhole);
@@ -179,7 +179,7 @@ void RequireMarked(const TQuiz& before, const TQuiz& quiz, const TMarking& marki
         const TProblem& problem = ProblemOf(quiz, number);
 
         const Rational keyFraction(Exact(problem.Key.Num), Exact(problem.Key.Den));
-        if (number < 5) {
+        if (!HasWholePart(number)) {
             Require(keyFraction == exact.Value, "a wrong key");
         } else {
             Require(problem.Key.Whole == exact.KeyWhole, "a wrong whole part of a key");

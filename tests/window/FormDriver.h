@@ -122,7 +122,7 @@ struct FormDriver {
         TAnswer answer;
         answer.Num = Box(number, TAnswerBox::Num).Text();
         answer.Den = Box(number, TAnswerBox::Den).Text();
-        answer.Whole = number >= 5 ? Box(number, TAnswerBox::Whole).Text() : "";
+        answer.Whole = HasWholePart(number) ? Box(number, TAnswerBox::Whole).Text() : "";
         return answer;
     }
 
@@ -150,7 +150,7 @@ struct FormDriver {
 
     // The key beside an exercise: "1 1/3" or "5/6".
     std::string Key(int number) const {
-        const std::string whole = number >= 5 ? Text(NameOf('C', number)) : "";
+        const std::string whole = HasWholePart(number) ? Text(NameOf('C', number)) : "";
         return (whole.empty() ? "" : whole + " ") + Text(NameOf('O', number, 0)) + "/" +
                Text(NameOf('O', number, 1));
     }

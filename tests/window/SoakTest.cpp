@@ -6,8 +6,8 @@
 // a refused press must name the first box that cannot be marked and change
 // nothing; memory must stay flat.
 
-#include "../quiz/Support.h"
 #include "FormDriver.h"
+#include "Support.h"
 
 #include <array>
 #include <charconv>
@@ -86,7 +86,7 @@ Rational ShownValue(const FormDriver& window, int number) {
 Rational ShownKey(const FormDriver& window, int number) {
     const auto label = [&](const std::string& name) { return std::stoll(window.Text(name)); };
     const Rational fraction(label(NameOf('O', number, 0)), label(NameOf('O', number, 1)));
-    return number >= 5 ? Rational(label(NameOf('C', number))) + fraction : fraction;
+    return HasWholePart(number) ? Rational(label(NameOf('C', number))) + fraction : fraction;
 }
 
 // A box text as an integer: an optional sign and digits within 32 bits.
@@ -107,7 +107,7 @@ std::optional<int64_t> Integer(const std::string& text) {
 // The answer of an exercise is filled in: compared character for character.
 bool Filled(int number, const TAnswer& a) {
     return !a.Num.empty() && !a.Den.empty() && a.Den != "0" &&
-           (number < 5 || (!a.Whole.empty() && a.Whole != "0"));
+           (!HasWholePart(number) || (!a.Whole.empty() && a.Whole != "0"));
 }
 
 // The first box of a filled-in answer that cannot be marked, in the order
@@ -151,8 +151,8 @@ TExpected Marked(const FormDriver& window, const std::vector<TAnswer>& answers) 
             continue;
         }
         const Rational value = ShownValue(window, number);
-        const int64_t keyWhole = number >= 5 ? value.Num / value.Den : 0;
-        const int64_t whole = number >= 5 ? *Integer(a.Whole) : 0;
+        const int64_t keyWhole = HasWholePart(number) ? value.Num / value.Den : 0;
+        const int64_t whole = HasWholePart(number) ? *Integer(a.Whole) : 0;
         const bool equal =
             Rational(*Integer(a.Num), *Integer(a.Den)) == value - Rational(keyWhole) &&
             whole == keyWhole;
@@ -171,7 +171,7 @@ public:
 
     // An answer to an exercise whose exact value is known.
     TAnswer AnswerTo(int number, Rational value) {
-        const int64_t whole = number >= 5 ? value.Num / value.Den : 0;
+        const int64_t whole = HasWholePart(number) ? value.Num / value.Den : 0;
         const Rational fraction = value - Rational(whole);
         const std::string w = std::to_string(whole);
         const auto text = [](int64_t n) { return std::to_string(n); };
