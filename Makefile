@@ -3,7 +3,7 @@
 PROGRAM := build/default/app/fraction-quiz
 VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
 
-.PHONY: deps display build test run test-asan test-logic fuzz bench package dist format clean
+.PHONY: deps display build test run test-asan test-logic fuzz bench package dist format check-format clean
 .PHONY: windows test-windows
 
 deps:
@@ -89,6 +89,12 @@ dist: deps
 
 format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on any tracked C++ source that `make format` would change. It needs
+# only git and clang-format, so it can come first.
+check-format:
+	./scripts/install-deps.sh git clang-format
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build
