@@ -16,6 +16,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// The most characters an answer box takes: enough for any number the
+// marking refuses by name, and a pasted page of text cannot slow the box.
+constexpr int kAnswerCharacters = 20;
+
 // Makes a control as its style and place in the layout say.
 TControl& MakeControl(TForm& form, TWinControl& parent, const TStyle& style, std::string name,
                       int left, int top, const std::string& caption) {
@@ -42,6 +46,7 @@ TControl& MakeControl(TForm& form, TWinControl& parent, const TStyle& style, std
     case TKind::Edit: {
         auto& box = form.Add<TEdit>(parent, std::move(name));
         box.SetFont(font);
+        box.SetMaxLength(kAnswerCharacters);
         box.SetBounds({left, top, style.Width, style.Height});
         return box;
     }
@@ -286,6 +291,7 @@ void TForm1::Button1Click() {
     C->Show();
     GenerateProblems(Quiz, Draws);
     ClearResults();
+    SetAnswersReadOnly(false);
     for (int number = 1; number <= kProblemCount; ++number) {
         ShowOperands(number);
     }
@@ -346,6 +352,8 @@ void TForm1::ShowMarking(const TMarking& marking) {
         ShowVerdict(number, marking.Verdicts.at(number - 1));
     }
     ShowText(C, *marking.Grade);
+    // The marked test is what the teacher reads: no key changes it.
+    SetAnswersReadOnly(true);
     // The focus goes back to the first box, never by itself to "Старт!",
     // which is again the keyboard's way to a new test.
     Row(1).AnswerNum->SetFocus();
@@ -427,4 +435,14 @@ void TForm1::ClearResults() {
         row.Verdict->SetAccessibleDescription("");
     }
     ShowText(C, "");
+}
+
+void TForm1::SetAnswersReadOnly(bool readOnly) {
+    for (const TRowControls& row : Rows) {
+        for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+            if (box) {
+                box->SetReadOnly(readOnly);
+            }
+        }
+    }
 }

@@ -72,6 +72,7 @@ private:
     void ShowKey(int number);
     void ShowVerdict(int number, TVerdict verdict);
     void ClearResults();
+    void SetAnswersReadOnly(bool readOnly);
     TAnswerSheet AnswerSheet() const;
     void ShowMarking(const TMarking& marking);
     void TakeToBox(const TBoxError& failure);

@@ -134,6 +134,16 @@ public:
     std::string Text() const;
     void SelectAll();
     std::string SelText() const;
+
+    // A read-only box still shows its text, which can be selected and
+    // copied, and takes the focus; nothing typed, pasted, cut or undone
+    // changes it.
+    void SetReadOnly(bool readOnly);
+    bool ReadOnly() const;
+
+    // The most characters the box takes: typing or pasting stops there.
+    void SetMaxLength(int characters);
+    int MaxLength() const;
 };
 
 // A push button: a click, Space or Enter while it has the focus presses it.

@@ -11,7 +11,8 @@
 
 namespace Testing {
 
-enum class TKey { Tab, BackTab, Space, Enter, KeypadEnter, Backspace, Escape };
+// Undo is Ctrl+Z.
+enum class TKey { Tab, BackTab, Space, Enter, KeypadEnter, Backspace, Escape, Undo };
 
 // Shows the form and waits until it is on the screen and painted.
 bool ShowAndWait(TForm& form, int milliseconds = 10000);
@@ -25,6 +26,10 @@ void Press(TKey key);
 // Types the text, one character at a time (Cyrillic letters included), into
 // whatever control has the focus.
 void Type(const std::string& text);
+
+// Puts the text on the clipboard and pastes it with Ctrl+V into whatever
+// control has the focus.
+void Paste(const std::string& text);
 
 // Handles the events that are waiting.
 void ProcessMessages();

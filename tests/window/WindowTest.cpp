@@ -440,27 +440,136 @@ TEST_P(FocusAfterMarking, IsOnTheFirstBox) {
     EXPECT_FALSE(window.Form->Timer1->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, FocusAfterMarking,
-                         testing::Values(MarkingCase{"Click",
-                                                     [](const FormDriver& w) { w.Done(); }},
-                                         MarkingCase{"Space",
-                                                     [](const FormDriver& w) {
-                                                         w.Form->Button2->SetFocus();
-                                                         Testing::Press(TKey::Space);
-                                                     }},
-                                         MarkingCase{"Enter",
-                                                     [](const FormDriver& w) {
-                                                         w.Form->Button2->SetFocus();
-                                                         Testing::Press(TKey::Enter);
-                                                     }},
-                                         MarkingCase{"TimeOut",
-                                                     [](const FormDriver& w) {
-                                                         w.Form->Timer1->SetInterval(1);
-                                                         w.Form->Timer1->SetEnabled(false);
-                                                         w.Form->Timer1->SetEnabled(true);
-                                                         MarkedByTheTimer(w);
-                                                     }}),
+const MarkingCase kMarkings[] = {
+    {"Click", [](const FormDriver& w) { w.Done(); }},
+    {"Space",
+     [](const FormDriver& w) {
+         w.Form->Button2->SetFocus();
+         Testing::Press(TKey::Space);
+     }},
+    {"Enter",
+     [](const FormDriver& w) {
+         w.Form->Button2->SetFocus();
+         Testing::Press(TKey::Enter);
+     }},
+    {"TimeOut",
+     [](const FormDriver& w) {
+         w.Form->Timer1->SetInterval(1);
+         w.Form->Timer1->SetEnabled(false);
+         w.Form->Timer1->SetEnabled(true);
+         MarkedByTheTimer(w);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, FocusAfterMarking, testing::ValuesIn(kMarkings),
                          [](const auto& info) { return info.param.Name; });
+
+// The marked test is what the teacher reads: until the next "Старт!" no key
+// changes a box, not a held Space, typing, Backspace, a paste or Ctrl+Z
+// bringing back an earlier answer. The boxes can still be reached, read and
+// selected.
+class MarkedBoxes : public testing::TestWithParam<MarkingCase> {};
+
+TEST_P(MarkedBoxes, KeepWhatWasMarkedUntilTheNextStart) {
+    FormDriver window;
+    window.Start();
+    window.Type("V10", "5"); // an earlier answer, for Ctrl+Z to bring back
+    window.Answer(1, kCorrect[0]);
+    window.Type("E7", "2");
+    window.Answer(7, kCorrect[6]);
+    GetParam().Mark(window);
+    ASSERT_FALSE(window.Form->Button2->Visible());
+    ASSERT_EQ(window.Verdict(1), "Верно!");
+
+    const auto strayKeys = [] {
+        Testing::Press(TKey::Space);
+        Testing::Press(TKey::Space);
+        Testing::Type("7");
+        Testing::Press(TKey::Backspace);
+        Testing::Paste("3");
+        Testing::Press(TKey::Undo);
+        Testing::Press(TKey::Undo);
+    };
+    ASSERT_EQ(window.Focused(), "V10");
+    strayKeys();
+    Testing::Click(window.Box("E7"));
+    EXPECT_EQ(window.Focused(), "E7");
+    strayKeys();
+    window.Box("V71").SetFocus();
+    window.Box("V71").SelectAll();
+    strayKeys();
+    for (int number = 1; number <= kProblemCount; ++number) {
+        const TAnswer expected = number == 1 ? kCorrect[0] : number == 7 ? kCorrect[6] : TAnswer{};
+        const TAnswer answered = window.Answered(number);
+        EXPECT_EQ(answered.Num, expected.Num) << number;
+        EXPECT_EQ(answered.Den, expected.Den) << number;
+        EXPECT_EQ(answered.Whole, expected.Whole) << number;
+    }
+    window.Box("V71").SelectAll();
+    EXPECT_EQ(window.Box("V71").SelText(), kCorrect[6].Den);
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Verdict(7), "Верно!");
+
+    // A new test, from the keyboard on the covered "Старт!", takes typing.
+    window.Form->Button1->SetFocus();
+    Testing::Press(TKey::Space);
+    ASSERT_TRUE(window.Form->Button2->Showing());
+    ASSERT_EQ(window.Focused(), "V10");
+    Testing::Type("5");
+    window.Type("E7", "1");
+    Testing::Paste("2");
+    EXPECT_EQ(window.Box("V10").Text(), "5");
+    EXPECT_EQ(window.Box("E7").Text(), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, MarkedBoxes, testing::ValuesIn(kMarkings),
+                         [](const auto& info) { return info.param.Name; });
+
+// A box takes no more than a number the marking can name: a page of text
+// pasted by mistake, or a key held down, stops at 20 characters.
+struct LongTextCase {
+    const char* Name;
+    std::string Before;
+    void (*Enter)(const std::string&);
+    std::string Text;
+    std::string After;
+};
+
+class LongText : public testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongText, StopsAtTwentyCharacters) {
+    const LongTextCase& text = GetParam();
+    FormDriver window;
+    window.Start();
+    window.Type("V11", "12");
+    window.Type("V10", text.Before);
+    text.Enter(text.Text);
+    ASSERT_EQ(window.Box("V10").Text().size(), text.After.size());
+    EXPECT_EQ(window.Box("V10").Text(), text.After);
+    window.Done();
+    EXPECT_EQ(window.Reports, std::vector<std::string>{"Пример 1, числитель ответа: «" +
+                                                       text.After + "» — слишком большое число"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, LongText,
+    testing::Values(LongTextCase{"Typed", "", Testing::Type, std::string(25, '9'),
+                                 std::string(20, '9')},
+                    LongTextCase{"PastedPage", "", Testing::Paste, std::string(30000, '9'),
+                                 std::string(20, '9')},
+                    LongTextCase{"PastedAfterText", "12", Testing::Paste, std::string(30, '3'),
+                                 "12" + std::string(18, '3')}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(Window, EveryBoxTakesTwentyCharacters) {
+    FormDriver window;
+    window.Start();
+    for (const std::string& name : kBoxOrder) {
+        window.Box(name).SetFocus();
+        Testing::Paste(std::string(30000, '1'));
+        EXPECT_EQ(window.Box(name).Text().size(), 20u) << name;
+    }
+}
 
 TEST(Keyboard, ANewStartIsANewTest) {
     FormDriver window;

@@ -361,6 +361,22 @@ std::string TEdit::SelText() const {
     return FromQt(As<QLineEdit>(*this)->selectedText());
 }
 
+void TEdit::SetReadOnly(bool readOnly) {
+    As<QLineEdit>(*this)->setReadOnly(readOnly);
+}
+
+bool TEdit::ReadOnly() const {
+    return As<QLineEdit>(*this)->isReadOnly();
+}
+
+void TEdit::SetMaxLength(int characters) {
+    As<QLineEdit>(*this)->setMaxLength(characters);
+}
+
+int TEdit::MaxLength() const {
+    return As<QLineEdit>(*this)->maxLength();
+}
+
 TButton::TButton(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
     auto* button = new QPushButton(ClientOf(parent));
     button->setObjectName(ToQt(Name()));

@@ -5,6 +5,7 @@
 
 #include "QtHandles.h"
 
+#include <QClipboard>
 #include <QTest>
 
 namespace Testing {
@@ -55,6 +56,9 @@ void Press(TKey key) {
     case TKey::Escape:
         QTest::keyClick(target, Qt::Key_Escape);
         break;
+    case TKey::Undo:
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        break;
     }
 }
 
@@ -65,6 +69,13 @@ void Type(const std::string& text) {
         if (QWidget* target = KeyTarget()) {
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
+    }
+}
+
+void Paste(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    if (QWidget* target = KeyTarget()) {
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
 }
 

@@ -294,8 +294,8 @@ public:
         }
         return found;
     }
-    // A box's text, which a screen reader may also write; a button is
-    // pressed as a click would press it.
+    // A box's text, which a screen reader may also write, as far as the box
+    // takes typing; a button is pressed as a click would press it.
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         if (const TControl::THandle* self = Self(child); self && self->Kind == THandleKind::Edit) {
             return Text(static_cast<const TEdit*>(self->Control)->Text(), value);
@@ -304,7 +304,13 @@ public:
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
         if (const TControl::THandle* self = Self(child); self && self->Kind == THandleKind::Edit) {
-            SetWindowTextW(self->Window, value ? value : L"");
+            const auto& box = static_cast<const TEdit&>(*self->Control);
+            if (box.ReadOnly()) {
+                return E_ACCESSDENIED;
+            }
+            std::wstring text = value ? value : L"";
+            text.resize(std::min(text.size(), static_cast<std::size_t>(box.MaxLength())));
+            SetWindowTextW(self->Window, text.c_str());
             return S_OK;
         }
         return Standard->put_accValue(child, value);

@@ -271,6 +271,22 @@ std::string TEdit::SelText() const {
                : std::string();
 }
 
+void TEdit::SetReadOnly(bool readOnly) {
+    SendMessageW(WindowOf(*this), EM_SETREADONLY, readOnly, 0);
+}
+
+bool TEdit::ReadOnly() const {
+    return (GetWindowLongPtrW(WindowOf(*this), GWL_STYLE) & ES_READONLY) != 0;
+}
+
+void TEdit::SetMaxLength(int characters) {
+    SendMessageW(WindowOf(*this), EM_SETLIMITTEXT, static_cast<WPARAM>(characters), 0);
+}
+
+int TEdit::MaxLength() const {
+    return static_cast<int>(SendMessageW(WindowOf(*this), EM_GETLIMITTEXT, 0, 0));
+}
+
 TButton::TButton(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
     Attach(MakeWindowed(*this, THandleKind::Button, WS_TABSTOP | BS_PUSHBUTTON));
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace Testing {
 
@@ -99,6 +100,11 @@ void Press(TKey key) {
     case TKey::Escape:
         Stroke(VK_ESCAPE);
         break;
+    case TKey::Undo:
+        Key(VK_CONTROL, true);
+        Stroke('Z');
+        Key(VK_CONTROL, false);
+        break;
     }
     Settle();
 }
@@ -115,6 +121,29 @@ void Type(const std::string& text) {
         input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
         Send(input);
     }
+    Settle();
+}
+
+// The clipboard belongs to the active window while the text is put on it.
+void Paste(const std::string& text) {
+    const std::wstring wide = Wide(text);
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (OpenClipboard(GetActiveWindow())) {
+            EmptyClipboard();
+            if (!SetClipboardData(CF_UNICODETEXT, memory)) {
+                GlobalFree(memory);
+            }
+            CloseClipboard();
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    Key(VK_CONTROL, true);
+    Stroke('V');
+    Key(VK_CONTROL, false);
     Settle();
 }
 

@@ -47,8 +47,9 @@ bool Focusable(HWND window) {
 // The colours of a box or a button on a form or a group box.
 LRESULT ChildColors(HWND child, HDC dc, UINT message) {
     const TControl::THandle* handle = HandleOf(child);
-    if (!handle || (handle->Kind == THandleKind::Edit && message == WM_CTLCOLORSTATIC)) {
-        return 0; // a disabled box looks as the system draws it
+    if (!handle || (handle->Kind == THandleKind::Edit && message == WM_CTLCOLORSTATIC &&
+                    !IsWindowEnabled(child))) {
+        return 0; // a disabled box looks as the system draws it; a read-only one as an editable one
     }
     SetTextColor(dc, ToColorRef(handle->Font.Color));
     if (handle->Kind == THandleKind::Edit && !handle->Color) {
