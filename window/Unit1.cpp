@@ -150,6 +150,7 @@ TEdit* TRowControls::Box(TAnswerBox box) const {
 
 TForm1::TForm1(TDrawSource draws) : TForm("Form1"), Draws(std::move(draws)) {
     OnCreate = [this] { FormCreate(); };
+    OnCloseQuery = [this] { return FormCloseQuery(); };
     MakeIntroduction();
 }
 
@@ -282,6 +283,12 @@ void TForm1::MakePiece(int number, const TPlacement& p) {
 
 void TForm1::FormCreate() {
     SeedRandom();
+}
+
+// Closing the window throws a test being answered away: the pupil is asked
+// first, and the test stays unless the answer is yes.
+bool TForm1::FormCloseQuery() {
+    return !Answering || (Application && Application->Confirm(kCloseQuestion));
 }
 
 void TForm1::Button1Click() {

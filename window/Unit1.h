@@ -37,8 +37,14 @@ public:
 
     explicit TForm1(TDrawSource draws = RandomBelow);
 
+    // Asked before the window closes while a test is answered.
+    static constexpr const char* kCloseQuestion =
+        "Тест ещё не сдан. Если закрыть окно, все ответы пропадут. Закрыть окно?";
+
     // The window has been created.
     void FormCreate();
+    // The window is about to close: false keeps it open.
+    bool FormCloseQuery();
     // "Старт!": a new test.
     void Button1Click();
     // "Готово!", or the end of the ten minutes: the keys, the marks, the

@@ -67,6 +67,21 @@ void TApplication::ShowException(const std::exception& error) {
     FReporting = false;
 }
 
+bool TApplication::Confirm(const std::string& question) {
+    if (FAsking) {
+        return false;
+    }
+    FAsking = true;
+    try {
+        const bool yes = FAnswerer ? FAnswerer(question) : ShowQuestionBox(question);
+        FAsking = false;
+        return yes;
+    } catch (...) {
+        FAsking = false;
+        throw;
+    }
+}
+
 void TApplication::AddForm(std::unique_ptr<TForm> form) {
     TForm& created = *form;
     FForms.push_back(std::move(form));

@@ -12,6 +12,11 @@
 // error box over the main window; tests put a recorder in its place.
 using TExceptionReporter = std::function<void(const std::string& message)>;
 
+// Answers a question that «Да» or «Нет» answers: true for «Да». By default
+// the application object opens its question box over the main window;
+// tests put a scripted answer in its place.
+using TQuestionAnswerer = std::function<bool(const std::string& question)>;
+
 // The application object: the toolkit, the program's one window and its
 // message loop.
 class TApplication {
@@ -46,16 +51,25 @@ public:
     bool Reporting() const { return FReporting; }
     void SetExceptionReporter(TExceptionReporter reporter) { FReporter = std::move(reporter); }
 
+    // The question box: the question as plain text, over the main window,
+    // with «Да» and «Нет», «Нет» the default. True for «Да». A question
+    // asked while one is open is answered «Нет».
+    bool Confirm(const std::string& question);
+    void SetQuestionAnswerer(TQuestionAnswerer answerer) { FAnswerer = std::move(answerer); }
+
     THandle& Handle() const { return *FHandle; }
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
     void ShowErrorBox(const std::string& message);
+    bool ShowQuestionBox(const std::string& question);
 
     std::unique_ptr<THandle> FHandle;
     std::vector<std::unique_ptr<TForm>> FForms; // the first is the main window
     TExceptionReporter FReporter;
     bool FReporting = false;
+    TQuestionAnswerer FAnswerer;
+    bool FAsking = false;
 };
 
 // The one application object of the program, set while it exists.

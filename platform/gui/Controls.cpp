@@ -52,6 +52,15 @@ TForm::~TForm() {
     }
 }
 
+bool TForm::CloseQuery() {
+    if (!OnCloseQuery) {
+        return true;
+    }
+    bool canClose = false;
+    Guarded([&] { canClose = OnCloseQuery(); });
+    return canClose;
+}
+
 TComponent* TForm::FindComponent(const std::string& name) const {
     for (const auto& component : FComponents) {
         if (component->Name() == name) {

@@ -215,6 +215,8 @@ public:
     void SetProgramIcon();
 
     void Show();
+    // Closes the window, as the ✕ of its title bar and Alt+F4 do, unless
+    // OnCloseQuery keeps it open.
     void Close();
 
     // The keyboard order of the whole window. Tab goes from one control to
@@ -242,6 +244,13 @@ public:
 
     // Runs when the window has been created (the application object calls it).
     TNotifyEvent OnCreate;
+
+    // Asked before the window closes, however it is closed: false keeps it
+    // open.
+    std::function<bool()> OnCloseQuery;
+    // OnCloseQuery under the application's guard; an error in it keeps the
+    // window open. The backend asks it.
+    bool CloseQuery();
 
 private:
     template <typename T> T& Own(std::unique_ptr<T> component) {

@@ -17,7 +17,12 @@ enum class TKey { Tab, BackTab, Space, Enter, KeypadEnter, Backspace, Escape, Un
 // Shows the form and waits until it is on the screen and painted.
 bool ShowAndWait(TForm& form, int milliseconds = 10000);
 
-// A left click in the middle of the control.
+// Closes the window as the pupil does with the ✕ of its title bar or
+// Alt+F4: the window system asks the window to close.
+void CloseWindow(TForm& form);
+
+// A left click in the middle of the control. On Win32 a second click at
+// the same place soon after is a double click, as with a mouse.
 void Click(TControl& control);
 
 // A key pressed and released in whatever control has the focus.

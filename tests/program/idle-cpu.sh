@@ -29,6 +29,8 @@ waiting=$(idle_percent)
 click_at 464 316 # "Старт!"
 wait_for_strip '"Готово!" to show after a click on "Старт!"'
 testing=$(idle_percent)
+click_at 829 472 # "Готово!": a test being answered asks before its window closes
+wait_for_strip 'the grade in place of "Готово!" after a click on it'
 close_program
 
 echo "idle for ${seconds} s: ${waiting} % of one core before \"Старт!\", ${testing} % after"

@@ -25,6 +25,13 @@ inline void UnexpectedError(const std::string& message) {
     ADD_FAILURE() << "an error box: " << message;
 }
 
+// A question box that no test expects: recorded as a failure and answered
+// «Нет».
+inline bool UnexpectedQuestion(const std::string& question) {
+    ADD_FAILURE() << "a question box: " << question;
+    return false;
+}
+
 // What a pupil types into the boxes of one exercise.
 struct TAnswer {
     std::string Whole, Num, Den;
@@ -59,12 +66,18 @@ inline void RunFor(int milliseconds) {
 
 struct FormDriver {
     std::unique_ptr<TForm1> Form;
-    std::vector<std::string> Reports; // the error messages the window showed
+    std::vector<std::string> Reports;   // the error messages the window showed
+    std::vector<std::string> Questions; // the questions the window asked
+    bool SaysYes = false;               // the pupil's answer to them
 
     // A window whose tests draw the script; past its end every draw is 0.
     explicit FormDriver(std::vector<int32_t> script = {}) {
         Application->SetExceptionReporter(
             [this](const std::string& message) { Reports.push_back(message); });
+        Application->SetQuestionAnswerer([this](const std::string& question) {
+            Questions.push_back(question);
+            return SaysYes;
+        });
         auto next = std::make_shared<std::size_t>(0);
         Form = std::make_unique<TForm1>([script = std::move(script), next](int32_t) {
             const std::size_t i = (*next)++;
@@ -79,7 +92,10 @@ struct FormDriver {
         }
     }
 
-    ~FormDriver() { Application->SetExceptionReporter(UnexpectedError); }
+    ~FormDriver() {
+        Application->SetExceptionReporter(UnexpectedError);
+        Application->SetQuestionAnswerer(UnexpectedQuestion);
+    }
 
     template <typename T> T& Find(const std::string& name) const {
         if (T* control = Form->Find<T>(name)) {

@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     application.Initialize();
     application.SetExceptionReporter(UnexpectedError);
+    application.SetQuestionAnswerer(UnexpectedQuestion);
     return RUN_ALL_TESTS();
 }

@@ -473,10 +473,10 @@ class MarkedBoxes : public testing::TestWithParam<MarkingCase> {};
 TEST_P(MarkedBoxes, KeepWhatWasMarkedUntilTheNextStart) {
     FormDriver window;
     window.Start();
-    window.Type("V10", "5"); // an earlier answer, for Ctrl+Z to bring back
-    window.Answer(1, kCorrect[0]);
     window.Type("E7", "2");
     window.Answer(7, kCorrect[6]);
+    window.Type("V10", "5"); // an earlier answer, for Ctrl+Z to bring back
+    window.Answer(1, kCorrect[0]);
     GetParam().Mark(window);
     ASSERT_FALSE(window.Form->Button2->Visible());
     ASSERT_EQ(window.Verdict(1), "Верно!");
@@ -510,16 +510,18 @@ TEST_P(MarkedBoxes, KeepWhatWasMarkedUntilTheNextStart) {
     EXPECT_EQ(window.Verdict(1), "Верно!");
     EXPECT_EQ(window.Verdict(7), "Верно!");
 
-    // A new test, from the keyboard on the covered "Старт!", takes typing.
+    // A new test, from the keyboard on the covered "Старт!", takes typing
+    // (its ten minutes whole, however the last one ended).
+    window.Form->Timer1->SetInterval(TForm1::kTestLengthMs);
     window.Form->Button1->SetFocus();
     Testing::Press(TKey::Space);
     ASSERT_TRUE(window.Form->Button2->Showing());
     ASSERT_EQ(window.Focused(), "V10");
     Testing::Type("5");
-    window.Type("E7", "1");
+    window.Type("V71", "1");
     Testing::Paste("2");
     EXPECT_EQ(window.Box("V10").Text(), "5");
-    EXPECT_EQ(window.Box("E7").Text(), "12");
+    EXPECT_EQ(window.Box("V71").Text(), "12");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, MarkedBoxes, testing::ValuesIn(kMarkings),
@@ -570,6 +572,76 @@ TEST(Window, EveryBoxTakesTwentyCharacters) {
         EXPECT_EQ(window.Box(name).Text().size(), 20u) << name;
     }
 }
+
+// Closing the window throws a test being answered away: while one is
+// answered (after "Старт!", an error box too, until the marking) the window
+// asks first, and «Нет» keeps the test as it was. Before "Старт!" and after
+// the marking it closes at once. The window system's close comes to the
+// question, as the title bar's ✕ and Alt+F4 do.
+enum class TStage { BeforeStart, Answered, AfterAnError, Marked, TimedOut };
+
+struct ClosingCase {
+    const char* Name;
+    TStage Stage;
+    bool SaysYes;
+    bool Asks;
+    bool Closes;
+};
+
+class Closing : public testing::TestWithParam<ClosingCase> {};
+
+TEST_P(Closing, AsksFirstWhileATestIsAnswered) {
+    const ClosingCase& closing = GetParam();
+    FormDriver window;
+    window.SaysYes = closing.SaysYes;
+    if (closing.Stage != TStage::BeforeStart) {
+        window.Start();
+        window.Answer(1, kCorrect[0]);
+    }
+    if (closing.Stage == TStage::AfterAnError) {
+        window.Answer(2, {"", "x", "4"});
+        window.Done();
+        ASSERT_EQ(window.Reports.size(), 1u);
+    } else if (closing.Stage == TStage::Marked) {
+        window.Done();
+    } else if (closing.Stage == TStage::TimedOut) {
+        window.Form->Timer1->SetInterval(50);
+        ASSERT_TRUE(MarkedByTheTimer(window));
+    }
+    const bool timing = window.Form->Timer1->Enabled();
+
+    Testing::CloseWindow(*window.Form);
+
+    EXPECT_EQ(window.Questions, closing.Asks ? std::vector<std::string>{TForm1::kCloseQuestion}
+                                             : std::vector<std::string>{});
+    if (closing.Closes) {
+        EXPECT_TRUE(Testing::WaitUntil([&] { return !window.Form->Showing(); }))
+            << "the window is still open";
+        return;
+    }
+    EXPECT_TRUE(window.Form->Showing());
+    EXPECT_TRUE(window.Form->Button2->Showing());
+    EXPECT_EQ(window.Form->Timer1->Enabled(), timing);
+    EXPECT_EQ(window.Answered(1).Num, kCorrect[0].Num);
+    EXPECT_EQ(window.Answered(1).Den, kCorrect[0].Den);
+    EXPECT_EQ(window.Exercise(1), "1/2 + 1/3");
+    EXPECT_TRUE(window.NothingMarked());
+    // The test goes on.
+    window.Answer(2, kCorrect[1]);
+    window.Done();
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Verdict(2), "Верно!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, Closing,
+    testing::Values(ClosingCase{"BeforeStart", TStage::BeforeStart, false, false, true},
+                    ClosingCase{"AnsweredKeptByNo", TStage::Answered, false, true, false},
+                    ClosingCase{"AnsweredClosedByYes", TStage::Answered, true, true, true},
+                    ClosingCase{"AfterAnErrorKeptByNo", TStage::AfterAnError, false, true, false},
+                    ClosingCase{"Marked", TStage::Marked, false, false, true},
+                    ClosingCase{"TimedOut", TStage::TimedOut, false, false, true}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST(Keyboard, ANewStartIsANewTest) {
     FormDriver window;

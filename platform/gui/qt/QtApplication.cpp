@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <stdexcept>
@@ -74,15 +75,37 @@ void TApplication::ProcessMessages() {
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// The box stands over the main window, whether or not it is active; a
+namespace {
+
+// A box stands over the main window, whether or not it is active; a
 // minimised window is brought back so that the pupil sees it.
-void TApplication::ShowErrorBox(const std::string& message) {
-    QWidget* window = MainForm() ? WidgetOf(*MainForm()) : nullptr;
+QWidget* BoxOwner(const TApplication& application) {
+    QWidget* window = application.MainForm() ? WidgetOf(*application.MainForm()) : nullptr;
     if (window && window->isMinimized()) {
         window->showNormal();
     }
+    return window;
+}
+
+} // namespace
+
+void TApplication::ShowErrorBox(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
-                    QString::fromStdString(message), QMessageBox::Ok, window);
+                    QString::fromStdString(message), QMessageBox::Ok, BoxOwner(*this));
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// The buttons say «Да» and «Нет» whether or not the toolkit's translation
+// is installed; Enter and Escape answer «Нет».
+bool TApplication::ShowQuestionBox(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+                    BoxOwner(*this));
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

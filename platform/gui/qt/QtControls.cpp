@@ -147,6 +147,26 @@ private:
     std::set<TTimer::THandle*> Held;
 };
 
+// Asks the form before its window closes, whoever closes it: the window
+// manager for the title bar's ✕ or Alt+F4, or the program.
+class TCloseGuard : public QObject {
+public:
+    TCloseGuard(TForm& form, QWidget& window) : QObject(&window), Form(form) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && !Form.CloseQuery()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    TForm& Form;
+};
+
 } // namespace
 
 TControl* ControlOf(const TForm& form, const QWidget* widget) {
@@ -457,6 +477,7 @@ bool TTimer::Enabled() const {
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
     auto* window = new QWidget();
     window->setObjectName(ToQt(Name()));
+    new TCloseGuard(*this, *window);
     Attach(Made(window));
 }
 

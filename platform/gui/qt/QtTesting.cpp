@@ -7,12 +7,20 @@
 
 #include <QClipboard>
 #include <QTest>
+#include <QWindow>
 
 namespace Testing {
 
 bool ShowAndWait(TForm& form, int milliseconds) {
     form.Show();
     return QTest::qWaitForWindowExposed(WidgetOf(form), milliseconds);
+}
+
+// As the window manager does: through the window system's close event.
+void CloseWindow(TForm& form) {
+    if (QWindow* window = WidgetOf(form)->windowHandle()) {
+        window->close();
+    }
 }
 
 void Click(TControl& control) {

@@ -115,14 +115,28 @@ void TApplication::ProcessMessages() {
     PumpMessages();
 }
 
-// The box stands over the main window, whether or not it is active; a
+namespace {
+
+// A box stands over the main window, whether or not it is active; a
 // minimised window is brought back so that the pupil sees it.
-void TApplication::ShowErrorBox(const std::string& message) {
-    HWND owner = MainForm() ? MainForm()->Handle().Window : nullptr;
+HWND BoxOwner(const TApplication& application) {
+    HWND owner = application.MainForm() ? application.MainForm()->Handle().Window : nullptr;
     if (owner && IsIconic(owner)) {
         ShowWindow(owner, SW_RESTORE);
     }
-    MessageBoxW(owner, Wide(message).c_str(), L"Ошибка", MB_OK | MB_ICONERROR);
+    return owner;
+}
+
+} // namespace
+
+void TApplication::ShowErrorBox(const std::string& message) {
+    MessageBoxW(BoxOwner(*this), Wide(message).c_str(), L"Ошибка", MB_OK | MB_ICONERROR);
+}
+
+// The system's question box, its buttons in the thread's language.
+bool TApplication::ShowQuestionBox(const std::string& question) {
+    return MessageBoxW(BoxOwner(*this), Wide(question).c_str(), L"Подтверждение",
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void FireTimer(UINT_PTR id) {

@@ -372,8 +372,11 @@ void TForm::Show() {
 }
 
 // Closing the main window ends the message loop; the window goes with the
-// form.
+// form. The title bar's ✕ and Alt+F4 come here through WM_CLOSE.
 void TForm::Close() {
+    if (!CloseQuery()) {
+        return;
+    }
     ShowWindow(WindowOf(*this), SW_HIDE);
     if (Application && Application->MainForm() == this) {
         Application->Handle().Quit = true;

@@ -52,6 +52,16 @@ bool ShowAndWait(TForm& form, int milliseconds) {
         milliseconds);
 }
 
+// Alt+F4 goes through the system's own handling of the key to WM_CLOSE, as
+// the ✕ of the title bar does.
+void CloseWindow(TForm& form) {
+    SetForegroundWindow(form.Handle().Window);
+    Key(VK_MENU, true);
+    Stroke(VK_F4);
+    Key(VK_MENU, false);
+    Settle();
+}
+
 void Click(TControl& control) {
     const TControl::THandle& handle = control.Handle();
     RECT area;

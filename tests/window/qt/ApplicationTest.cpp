@@ -245,6 +245,70 @@ TEST_F(RealErrorBox, ASecondDoneWhileTheBoxIsOpenIsIgnored) {
     EXPECT_EQ(form.Find<TLabel>("B1")->Caption(), "");
 }
 
+// The real question box, not the tests' scripted answer, for one test.
+class RealQuestionBox : public testing::Test {
+protected:
+    RealQuestionBox() { Application->SetQuestionAnswerer({}); }
+    ~RealQuestionBox() override { Application->SetQuestionAnswerer(UnexpectedQuestion); }
+};
+
+// How the pupil answers the question box.
+struct QuestionCase {
+    const char* Name;
+    void (*Answer)(QMessageBox&);
+    bool Yes;
+};
+
+class QuestionAnswers : public RealQuestionBox, public testing::WithParamInterface<QuestionCase> {};
+
+// The question before the window closes: the toolkit's question box over the
+// window, in Russian, its text plain; Enter and Escape answer «Нет».
+TEST_P(QuestionAnswers, AreYesOnlyWhenThePupilSaysSo) {
+    QWidget* window = WidgetOf(MainWindow());
+    QString title, text, yes, no, defaultButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QWidget* parent = nullptr;
+    TBoxWatcher watcher([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        format = box.textFormat();
+        parent = box.parentWidget();
+        yes = box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes)->text() : QString();
+        no = box.button(QMessageBox::No) ? box.button(QMessageBox::No)->text() : QString();
+        defaultButton = box.defaultButton() ? box.defaultButton()->text() : QString();
+        GetParam().Answer(box);
+    });
+    watcher.ReadyToClose = [] { return false; };
+    const bool answer = Application->Confirm("Тест ещё не сдан. <b>Закрыть</b> окно?");
+    ASSERT_EQ(watcher.Boxes(), 1) << "no question box";
+    EXPECT_FALSE(watcher.TimedOut()) << "the answer did not close the box";
+    EXPECT_EQ(answer, GetParam().Yes);
+    EXPECT_EQ(title, QStringLiteral("Подтверждение"));
+    EXPECT_EQ(text, QStringLiteral("Тест ещё не сдан. <b>Закрыть</b> окно?"));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(parent, window);
+    EXPECT_EQ(yes, QStringLiteral("Да"));
+    EXPECT_EQ(no, QStringLiteral("Нет"));
+    EXPECT_EQ(defaultButton, QStringLiteral("Нет"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuestionBox, QuestionAnswers,
+    testing::Values(
+        QuestionCase{"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+                     false},
+        QuestionCase{"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+                     false},
+        QuestionCase{"ClickOnYes",
+                     [](QMessageBox& box) {
+                         QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+                     },
+                     true}),
+    [](const auto& info) { return info.param.Name; });
+
 // The icon is the 32 × 32 picture the program carries: a red square, with
 // no transparent pixel, holding x over y in black.
 TEST(Window, ItsIconIsTheProgramsPicture) {

@@ -656,6 +656,98 @@ TEST_F(Win32Backend, ErrorBoxIsAMessageBoxOverTheMainWindow) {
     EXPECT_FALSE(App.Reporting());
 }
 
+// Finds the question box of the thread from another thread, keeps what it
+// shows, and answers it as a pupil would: Enter, or a click on «Да».
+struct TQuestionBoxWatcher {
+    TQuestionBoxWatcher(DWORD thread, bool clickYes) : Thread(thread), ClickYes(clickYes) {}
+
+    void Answer() {
+        for (int tries = 0; tries < 500 && !Box; ++tries) {
+            EnumThreadWindows(Thread, TErrorBoxWatcher::Found, reinterpret_cast<LPARAM>(&Found));
+            Box = Found.Box.load();
+            Sleep(10);
+        }
+        if (!Box) {
+            return;
+        }
+        Owner = GetWindow(Box, GW_OWNER);
+        const auto text = [this](int item) {
+            wchar_t buffer[256] = {};
+            GetDlgItemTextW(Box, item, buffer, 256);
+            return Utf8(buffer, lstrlenW(buffer));
+        };
+        Message = text(0xFFFF);
+        Yes = text(IDYES);
+        No = text(IDNO);
+        HasCancel = GetDlgItem(Box, IDCANCEL) != nullptr;
+        for (const int id : {IDYES, IDNO}) {
+            const auto style = GetWindowLongPtrW(GetDlgItem(Box, id), GWL_STYLE);
+            if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                DefaultButton = id;
+            }
+        }
+        if (ClickYes) {
+            PostMessageW(GetDlgItem(Box, IDYES), BM_CLICK, 0, 0);
+            return;
+        }
+        SetForegroundWindow(Box);
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wVk = input[1].ki.wVk = VK_RETURN;
+        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof input[0]);
+    }
+
+    DWORD Thread;
+    bool ClickYes;
+    TErrorBoxWatcher Found{0};
+    std::atomic<HWND> Box = nullptr;
+    HWND Owner = nullptr;
+    std::string Message, Yes, No;
+    bool HasCancel = true;
+    int DefaultButton = 0;
+};
+
+// The question before the window closes is the system's question box over
+// the window, «Да» and «Нет»; Enter answers «Нет», and only «Да» says yes.
+TEST_F(Win32Backend, QuestionBoxIsAMessageBoxWhoseDefaultIsNo) {
+    for (const bool clickYes : {false, true}) {
+        TQuestionBoxWatcher watcher(GetCurrentThreadId(), clickYes);
+        std::thread pupil([&] { watcher.Answer(); });
+        const bool answer = App.Confirm("Тест ещё не сдан. Закрыть окно?");
+        pupil.join();
+        ASSERT_NE(watcher.Box.load(), nullptr) << "no question box";
+        EXPECT_EQ(answer, clickYes);
+        EXPECT_EQ(watcher.Owner, WindowOf(*Form));
+        EXPECT_EQ(watcher.Message, "Тест ещё не сдан. Закрыть окно?");
+        EXPECT_NE(watcher.Yes.find("Да"), std::string::npos) << watcher.Yes;
+        EXPECT_NE(watcher.No.find("Нет"), std::string::npos) << watcher.No;
+        EXPECT_FALSE(watcher.HasCancel);
+        EXPECT_EQ(watcher.DefaultButton, IDNO);
+    }
+}
+
+// Alt+F4 asks the form, through WM_CLOSE: refused, the window stays.
+TEST_F(Win32Backend, AltF4AsksTheFormFirst) {
+    int asked = 0;
+    bool mayClose = false;
+    Form->OnCloseQuery = [&] {
+        ++asked;
+        return mayClose;
+    };
+    Testing::CloseWindow(*Form);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(IsWindowVisible(WindowOf(*Form)));
+    PostMessageW(WindowOf(*Form), WM_CLOSE, 0, 0);
+    Testing::WaitUntil([&] { return asked == 2; }, 5000);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(IsWindowVisible(WindowOf(*Form)));
+    mayClose = true;
+    Testing::CloseWindow(*Form);
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(IsWindowVisible(WindowOf(*Form)));
+}
+
 TEST_F(Win32Backend, ClosingTheMainWindowEndsTheMessageLoop) {
     PostMessageW(WindowOf(*Form), WM_CLOSE, 0, 0);
     App.Run();
