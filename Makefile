@@ -75,11 +75,10 @@ bench: deps
 	cmake --build --preset windows
 	bench/run-bench.sh build/release 41 build/windows
 
-# The Debian package, from the Release build, in build/release.
+# The Debian package, made by dpkg-buildpackage from a copy of the sources,
+# in build/package.
 package: deps
-	cmake --preset release
-	cmake --build --preset release
-	cd build/release && cpack
+	./scripts/build-package.sh build/package
 
 # The sources of HEAD as a tarball, for a machine that has no git.
 dist: deps

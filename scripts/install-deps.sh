@@ -22,9 +22,9 @@ packages=(
   libxcb1-dev libxcb-damage0-dev
   # the screen-reader path: accessibility bus and a small AT-SPI client
   at-spi2-core dbus dbus-x11 python3-pyatspi
-  # validators of the desktop entry and the metainfo, the Debian package
-  # (CPack asks `file` about every file it packs)
-  desktop-file-utils appstream dpkg-dev fakeroot file
+  # validators of the desktop entry and the metainfo; the Debian package,
+  # built by debhelper and checked by lintian
+  desktop-file-utils appstream dpkg-dev debhelper lintian
   # the Windows build: the mingw-w64 cross compiler and the googletest
   # sources to build for it, Wine to run it (in a Russian locale made from
   # the locale sources), the MSI (wixl) and zip packages
