@@ -36,7 +36,7 @@ done
 # shown; an error or a warning fails the test.
 changes=$out/fraction-quiz_${version}_amd64.changes
 status=0
-report=$(lintian --fail-on error,warning --pedantic --info --display-experimental --tag-display-limit 0 \
+report=$(lintian --fail-on error,warning --pedantic --display-experimental --tag-display-limit 0 \
     "$changes" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$report" || true
 ((status == 0)) || { echo "lintian found an error or a warning (exit code $status)"; exit 1; }
