@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -35,18 +37,51 @@ std::string Sentence(std::string message) {
     return message;
 }
 
+// The bidirectional controls, and how each is shown when the pupil typed it:
+// written out, so that a teacher reading the message sees what was typed.
+struct TBidiControl {
+    std::string_view Typed;
+    std::string_view Shown;
+};
+
+constexpr TBidiControl kBidiControls[] = {
+    {"\u061C", "<U+061C>"}, {"\u200E", "<U+200E>"}, {"\u200F", "<U+200F>"}, {"\u202A", "<U+202A>"},
+    {"\u202B", "<U+202B>"}, {"\u202C", "<U+202C>"}, {"\u202D", "<U+202D>"}, {"\u202E", "<U+202E>"},
+    {"\u2066", "<U+2066>"}, {"\u2067", "<U+2067>"}, {"\u2068", "<U+2068>"}, {"\u2069", "<U+2069>"},
+};
+
+// What the pupil typed, its bidirectional controls shown instead of obeyed.
+std::string Disarmed(std::string_view typed) {
+    std::string shown;
+    while (!typed.empty()) {
+        const auto control = std::find_if(
+            std::begin(kBidiControls), std::end(kBidiControls),
+            [typed](const TBidiControl& control) { return typed.starts_with(control.Typed); });
+        if (control != std::end(kBidiControls)) {
+            shown += control->Shown;
+            typed.remove_prefix(control->Typed.size());
+        } else {
+            shown += typed.front();
+            typed.remove_prefix(1);
+        }
+    }
+    return shown;
+}
+
 // The text quoted in a message, from its first « to its last », is set
-// apart from the words around it (U+2068 … U+2069), so that what the pupil
-// typed, a right-to-left override for one, cannot reorder them.
-std::string Isolated(std::string message) {
+// apart from the words around it (U+2068 … U+2069), and the bidirectional
+// controls in it are written out, so that what the pupil typed, a
+// right-to-left override or a closing of the isolate, cannot reorder them.
+std::string Isolated(const std::string& message) {
     const std::size_t open = message.find("«");
     const std::size_t close = message.rfind("»");
     if (open == std::string::npos || close == std::string::npos || close < open) {
         return message;
     }
-    message.insert(close, "\u2069");
-    message.insert(open + std::string_view("«").size(), "\u2068");
-    return message;
+    const std::size_t start = open + std::string_view("«").size();
+    return message.substr(0, start) + "\u2068" +
+           Disarmed(std::string_view(message).substr(start, close - start)) + "\u2069" +
+           message.substr(close);
 }
 
 } // namespace

@@ -126,11 +126,27 @@ TEST_F(RealErrorBox, ShowsAnErrorThatLeavesAHandler) {
 }
 
 // What the pupil typed is shown as typed: no markup, and isolated so that
-// a right-to-left override cannot turn the words around it.
+// a right-to-left override cannot turn the words around it; the
+// bidirectional controls in it are written out, not obeyed, so that none can
+// end the isolate.
 struct TypedCase {
     const char* Name;
     std::string Typed;
+    std::string Shown;
 };
+
+// The bidirectional controls in a text, in their order.
+QString BidiControls(const QString& text) {
+    QString controls;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == 0x061C || code == 0x200E || code == 0x200F ||
+            (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069)) {
+            controls += c;
+        }
+    }
+    return controls;
+}
 
 class TypedText : public RealErrorBox, public testing::WithParamInterface<TypedCase> {};
 
@@ -153,7 +169,10 @@ TEST_P(TypedText, IsShownPlainAndIsolated) {
     ASSERT_EQ(watcher.Boxes(), 1) << "no error box";
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(shown, Qt::PlainText);
-    EXPECT_TRUE(text.contains(QChar(0x2068) + Q(typed) + QChar(0x2069))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2068) + Q(GetParam().Shown) + QChar(0x2069)))
+        << text.toStdString();
+    EXPECT_EQ(BidiControls(text), QString(QChar(0x2068)) + QChar(0x2069))
+        << "only the isolate's own controls may reach the box";
     EXPECT_TRUE(text.startsWith(QStringLiteral("Пример 1, числитель ответа: ")))
         << text.toStdString();
     // Closed, the box leaves the pupil in the box, its text selected: the
@@ -165,8 +184,17 @@ TEST_P(TypedText, IsShownPlainAndIsolated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ErrorBox, TypedText,
-                         testing::Values(TypedCase{"Markup", "<b>12"},
-                                         TypedCase{"RightToLeftOverride", "\u202E12x"}),
+                         testing::Values(TypedCase{"Markup", "<b>12", "<b>12"},
+                                         TypedCase{"RightToLeftOverride", "\u202E12x",
+                                                   "<U+202E>12x"},
+                                         TypedCase{"IsolateClosedThenOverride", "\u2069\u202E12x",
+                                                   "<U+2069><U+202E>12x"},
+                                         TypedCase{"EveryControl",
+                                                   "\u061C\u200E\u200F\u202A\u202B\u202C1\u202D"
+                                                   "\u202E\u2066\u2067\u2068\u2069",
+                                                   "<U+061C><U+200E><U+200F><U+202A><U+202B>"
+                                                   "<U+202C>1<U+202D><U+202E><U+2066><U+2067>"
+                                                   "<U+2068><U+2069>"}),
                          [](const auto& info) { return info.param.Name; });
 
 // The box stands over the program's window, even when another window is

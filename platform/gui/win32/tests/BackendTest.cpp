@@ -748,6 +748,18 @@ TEST_F(Win32Backend, AltF4AsksTheFormFirst) {
     EXPECT_FALSE(IsWindowVisible(WindowOf(*Form)));
 }
 
+// A pupil who closes the isolate and then overrides the direction sees the
+// two controls written out, and the words after them stay as they are.
+TEST_F(Win32Backend, ErrorBoxWritesOutTheBidirectionalControlsItQuotes) {
+    TErrorBoxWatcher watcher(GetCurrentThreadId());
+    std::thread pupil([&] { watcher.Answer(); });
+    Form->Done.OnClick = [] { throw std::runtime_error("«\u2069\u202E12а» — не целое число"); };
+    Form->Done.Click();
+    pupil.join();
+    ASSERT_NE(watcher.Box.load(), nullptr) << "no error box";
+    EXPECT_EQ(watcher.Message, "«\u2068<U+2069><U+202E>12а\u2069» — не целое число");
+}
+
 TEST_F(Win32Backend, ClosingTheMainWindowEndsTheMessageLoop) {
     PostMessageW(WindowOf(*Form), WM_CLOSE, 0, 0);
     App.Run();
