@@ -6,9 +6,23 @@
 
 namespace {
 
+// Space, tab and no-break space.
+constexpr std::string_view kBlanks[] = {" ", "\t", "\u00A0"};
+
+// The length of the blank that `text` starts with, or ends with when
+// `atEnd`; 0 when there is none.
+std::size_t BlankAt(std::string_view text, bool atEnd) {
+    for (const std::string_view blank : kBlanks) {
+        if (atEnd ? text.ends_with(blank) : text.starts_with(blank)) {
+            return blank.size();
+        }
+    }
+    return 0;
+}
+
 int32_t ConvertBox(int number, TAnswerBox box, const std::string& text) {
     try {
-        return StrToInt(text);
+        return StrToInt(WithoutBlanks(text), text);
     } catch (EConvertError& error) {
         error.AddContext(BoxTitle(number, box));
         throw;
@@ -49,16 +63,27 @@ bool FractionsEqual(int number, const TMixedNumber& entered, const TMixedNumber&
 
 } // namespace
 
+std::string_view WithoutBlanks(std::string_view text) {
+    while (const std::size_t length = BlankAt(text, false)) {
+        text.remove_prefix(length);
+    }
+    while (const std::size_t length = BlankAt(text, true)) {
+        text.remove_suffix(length);
+    }
+    return text;
+}
+
 std::string ZeroDenominatorTitle(int number) {
     return BoxTitle(number, TAnswerBox::Den) + " равен нулю";
 }
 
 bool AnswerFilled(int number, const TAnswerTexts& texts) {
-    const bool fractionFilled = !texts.Num.empty() && texts.Den != "0" && !texts.Den.empty();
+    auto empty = [](const std::string& text) { return WithoutBlanks(text).empty(); };
+    const bool fractionFilled = !empty(texts.Num) && texts.Den != "0" && !empty(texts.Den);
     if (!HasWholePart(number)) {
         return fractionFilled;
     }
-    return fractionFilled && !texts.Whole.empty() && texts.Whole != "0";
+    return fractionFilled && !empty(texts.Whole) && texts.Whole != "0";
 }
 
 TVerdict CheckAnswer(TQuiz& quiz, int number, const TAnswerTexts& texts) {

@@ -8,8 +8,9 @@
 
 namespace {
 
-int32_t ConvertBox(TAnswerBox box, const std::string& text) {
-    return box == TAnswerBox::Whole ? StrToInt(text) : StrToIntWithin(text, kLargestAnswerTerm);
+// As CheckAnswer converts a box, blanks and all, within the one bound.
+int32_t ConvertBox(const std::string& text) {
+    return StrToIntWithin(WithoutBlanks(text), kLargestAnswerTerm, text);
 }
 
 // The first box of a filled-in answer that fails, if any.
@@ -18,7 +19,7 @@ std::optional<TBoxError> FailingBox(int number, const TAnswerTexts& texts) {
     for (const TAnswerBox box : AnswerBoxes(number)) {
         int32_t value = 0;
         try {
-            value = ConvertBox(box, BoxText(texts, box));
+            value = ConvertBox(BoxText(texts, box));
         } catch (const EConvertError& error) {
             return TBoxError{number, box, BoxTitle(number, box) + ": " + error.what()};
         }

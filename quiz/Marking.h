@@ -7,9 +7,10 @@
 #include <optional>
 #include <string>
 
-// The largest magnitude an answer's numerator or denominator may have:
-// single precision holds every whole number up to 2^24 exactly, and rounds
-// beyond it, where wrong answers would compare equal to the key.
+// The largest magnitude a number in any answer box may have: single
+// precision holds every whole number up to 2^24 exactly, and rounds beyond
+// it, where wrong answers would compare equal to the key. Whole parts are
+// 32-bit, but one bound for every box is a rule a teacher can say in a breath.
 constexpr int32_t kLargestAnswerTerm = 16777216;
 
 enum class TMarkMode {
@@ -34,9 +35,9 @@ struct TMarking {
 using TAnswerSheet = std::array<TAnswerTexts, kProblemCount>;
 
 // Marks a whole test. First every filled-in answer is converted, exercise by
-// exercise, numerator, denominator, whole part: a box fails on a text that is
-// not an integer, a numerator or denominator beyond ±kLargestAnswerTerm, or a
-// denominator that converts to 0. In Checked mode the first failure is
+// exercise, numerator, denominator, whole part, the blanks around the digits
+// ignored: a box fails on a text that is not an integer, a number beyond
+// ±kLargestAnswerTerm, or a denominator that converts to 0. In Checked mode the first failure is
 // returned and nothing else happens. Otherwise the keys of all ten exercises
 // are computed, each answer is checked (one that failed is a wrong answer,
 // vdUnmarked, and is not converted again) and the test is graded; this part

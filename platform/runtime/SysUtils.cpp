@@ -68,6 +68,10 @@ std::string IntToStr(int32_t value) {
 }
 
 int32_t StrToInt(std::string_view text) {
+    return StrToInt(text, text);
+}
+
+int32_t StrToInt(std::string_view text, std::string_view typed) {
     if (text.empty()) {
         throw EConvertError("пустая строка — не целое число");
     }
@@ -78,25 +82,25 @@ int32_t StrToInt(std::string_view text) {
     const bool minus = !plus && number.front() == '-';
     const std::string_view digits = minus ? number.substr(1) : number;
     if (digits.empty() || digits.front() < '0' || digits.front() > '9') {
-        throw EConvertError(Quoted(text) + " — не целое число");
+        throw EConvertError(Quoted(typed) + " — не целое число");
     }
     int32_t value = 0;
     const char* last = number.data() + number.size();
     const auto [end, error] = std::from_chars(number.data(), last, value);
     // Trailing text first: "99999999999x" is no number at all, however long.
     if (end != last) {
-        throw EConvertError(Quoted(text) + " — не целое число");
+        throw EConvertError(Quoted(typed) + " — не целое число");
     }
     if (error == std::errc::result_out_of_range) {
-        throw EConvertError(Quoted(text) + std::string(kTooLarge));
+        throw EConvertError(Quoted(typed) + std::string(kTooLarge));
     }
     return value;
 }
 
-int32_t StrToIntWithin(std::string_view text, int32_t bound) {
-    const int32_t value = StrToInt(text);
+int32_t StrToIntWithin(std::string_view text, int32_t bound, std::string_view typed) {
+    const int32_t value = StrToInt(text, typed);
     if (value > bound || value < -static_cast<int64_t>(bound)) {
-        throw EConvertError(Quoted(text) + std::string(kTooLarge));
+        throw EConvertError(Quoted(typed) + std::string(kTooLarge));
     }
     return value;
 }

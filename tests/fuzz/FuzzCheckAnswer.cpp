@@ -1,10 +1,10 @@
 // A generated test and arbitrary texts in all its answer boxes, marked whole
 // by MarkTest in both modes. The result is held against an oracle of its own:
 // the keys worked out exactly from the draws, each box read character by
-// character, numerators and denominators beyond 2^24 and zero denominators
-// refused, the first failing box in the order exercise, numerator,
-// denominator, whole part. After "Готово!" a failure changes nothing; at the
-// time-out a failing answer is wrong. Checked are the failure named, every
+// character once the blanks around it are cut off (a box of blanks is
+// empty), numbers beyond 2^24 and zero denominators refused, the first
+// failing box in the order exercise, numerator, denominator, whole part. After "Готово!" a failure
+// changes nothing; at the time-out a failing answer is wrong. Checked are the failure named, every
 // verdict, key and entered answer, the count and the grade.
 
 #include "Reference.h"
@@ -73,9 +73,13 @@ struct Outcome {
     int64_t Num = 0, Den = 0, Whole = 0;
 };
 
+bool Empty(const std::string& text) {
+    return WithoutOuterBlanks(text).empty();
+}
+
 bool Filled(int number, const TAnswerTexts& texts) {
-    const bool fraction = !texts.Num.empty() && !texts.Den.empty() && texts.Den != "0";
-    return fraction && (!HasWholePart(number) || (!texts.Whole.empty() && texts.Whole != "0"));
+    const bool fraction = !Empty(texts.Num) && !Empty(texts.Den) && texts.Den != "0";
+    return fraction && (!HasWholePart(number) || (!Empty(texts.Whole) && texts.Whole != "0"));
 }
 
 // "«12а»", or its start when it has more than 24 characters (UTF-8 sequences;
@@ -104,7 +108,7 @@ Outcome Expected(int number, const TAnswerTexts& texts) {
     }
     const std::string exercise = "Пример " + std::to_string(number) + ", ";
     for (const Box& box : boxes) {
-        const TTextReading reading = ReadText(box.Text);
+        const TTextReading reading = ReadText(WithoutOuterBlanks(box.Text));
         auto fail = [&](std::string start, std::string end) {
             outcome.Failure = box.Kind;
             outcome.MessageStart = std::move(start);
@@ -113,9 +117,8 @@ Outcome Expected(int number, const TAnswerTexts& texts) {
         const std::string start = exercise + box.Name + ": ";
         if (!reading.Integer) {
             fail(start, " — не целое число");
-        } else if (!reading.Value ||
-                   (box.Kind != TAnswerBox::Whole &&
-                    (*reading.Value > kLargestTerm || *reading.Value < -kLargestTerm))) {
+        } else if (!reading.Value || *reading.Value > kLargestTerm ||
+                   *reading.Value < -kLargestTerm) {
             fail(start, " — слишком большое число");
         } else if (box.Kind == TAnswerBox::Den && *reading.Value == 0) {
             fail(exercise + "знаменатель ответа равен нулю: ",

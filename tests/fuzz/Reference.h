@@ -37,6 +37,29 @@ inline TTextReading ReadText(std::string_view text) {
     return {true, value};
 }
 
+// The text without the blanks before and after it: spaces, tabs and
+// no-break spaces (U+00A0, two bytes in UTF-8).
+inline std::string_view WithoutOuterBlanks(std::string_view text) {
+    for (bool trimmed = false; !trimmed;) {
+        trimmed = true;
+        if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+            text.remove_prefix(1);
+            trimmed = false;
+        } else if (text.size() >= 2 && text[0] == '\xC2' && text[1] == '\xA0') {
+            text.remove_prefix(2);
+            trimmed = false;
+        }
+        if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+            text.remove_suffix(1);
+            trimmed = false;
+        } else if (text.size() >= 2 && text[text.size() - 2] == '\xC2' && text.back() == '\xA0') {
+            text.remove_suffix(2);
+            trimmed = false;
+        }
+    }
+    return text;
+}
+
 inline bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }

@@ -20,19 +20,43 @@ const std::string kGrade2 = "Неудовлетворительно. Твоя о
 // GeneratedWithKeys({}) is the test of all-zero draws, with its keys: 5/6;
 // 3/4; 1/6; 1/3; 3 1/2; 1 1/3; 1 2/3; 1 1/6; 1 1/5; 1 10/21.
 
-TEST(AnswerFilled, ComparesTextsExactly) {
+// A box of blanks is empty; any other text is compared exactly.
+TEST(AnswerFilled, ComparesTextsExactlyAndABoxOfBlanksIsEmpty) {
     struct Case {
         int Number;
         TAnswerTexts Texts;
         bool Filled;
     };
     const std::vector<Case> cases = {
-        {1, {"1", "2", ""}, true},   {1, {"0", "5", ""}, true},   {1, {"", "2", ""}, false},
-        {1, {"1", "", ""}, false},   {1, {"1", "0", ""}, false},  {1, {"1", "00", ""}, true},
-        {1, {"1", " 0", ""}, true},  {1, {"1", "-0", ""}, true},  {1, {" ", " ", ""}, true},
-        {6, {"1", "3", "1"}, true},  {6, {"1", "3", ""}, false},  {6, {"1", "3", "0"}, false},
-        {6, {"1", "3", "00"}, true}, {6, {"", "3", "1"}, false},  {6, {"1", "0", "1"}, false},
-        {6, {"0", "3", "1"}, true},  {10, {"1", "", "1"}, false}, {5, {"1", "2", "-0"}, true},
+        {1, {"1", "2", ""}, true},
+        {1, {"0", "5", ""}, true},
+        {1, {"", "2", ""}, false},
+        {1, {"1", "", ""}, false},
+        {1, {"1", "0", ""}, false},
+        {1, {"1", "00", ""}, true},
+        {1, {"1", " 0", ""}, true},
+        {1, {"1", "-0", ""}, true},
+        {1, {" ", " ", ""}, false},
+        {6, {"1", "3", "1"}, true},
+        {6, {"1", "3", ""}, false},
+        {6, {"1", "3", "0"}, false},
+        {6, {"1", "3", "00"}, true},
+        {6, {"", "3", "1"}, false},
+        {6, {"1", "0", "1"}, false},
+        {6, {"0", "3", "1"}, true},
+        {10, {"1", "", "1"}, false},
+        {5, {"1", "2", "-0"}, true},
+        {1, {" ", "2", ""}, false},
+        {1, {"1", "\t", ""}, false},
+        {1, {"\u00A0", "2", ""}, false},
+        {6, {"1", "3", " "}, false},
+        {6, {"1", "3", " \t\u00A0 "}, false},
+        {6, {"1", "3", " 0"}, true},
+        {6, {"1", "3", "0 "}, true},
+        {1, {" 1", "2 ", ""}, true},
+        {1, {"\u00A01", "2", ""}, true},
+        {6, {"1", "3", "\u00A0"}, false},
+        {1, {"1", "\u2002", ""}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AnswerFilled(c.Number, c.Texts), c.Filled)
@@ -61,6 +85,13 @@ TEST(CheckAnswer, Examples) {
         {9, {"1", "5", "1"}, vdCorrect},    // key 1 1/5
         {10, {"20", "42", "1"}, vdCorrect}, // key 1 10/21, unreduced answer
         {10, {"10", "21", "2"}, vdUnmarked},
+        // Blanks around the digits are ignored: spaces, tabs, no-break spaces.
+        {3, {" 11", "66", ""}, vdCorrect},              // key 1/6
+        {2, {"\t3\t", "\u00A04", ""}, vdCorrect},       // key 3/4
+        {6, {"  1 ", " 3\u00A0 \t", " 1 "}, vdCorrect}, // key 1 1/3
+        {6, {"1", "3", " "}, vdNotFilled},              // a whole part of blanks is empty
+        {6, {"4", "3", " 0"}, vdUnmarked},              // " 0" is not "0", and converts to 0
+        {1, {"\u00A0", "6", ""}, vdNotFilled},
     };
     for (const Case& c : cases) {
         TQuiz quiz = GeneratedWithKeys({});
@@ -179,8 +210,17 @@ TEST(CheckAnswer, ErrorsNameTheExerciseAndTheBox) {
     const std::vector<Case> cases = {
         {4, {"abc", "3", ""}, Conversion, "Пример 4, числитель ответа: «abc» — не целое число"},
         {4, {"12а", "3", ""}, Conversion, "Пример 4, числитель ответа: «12а» — не целое число"},
-        {4, {" 5", "3", ""}, Conversion, "Пример 4, числитель ответа: « 5» — не целое число"},
-        {4, {"5 ", "3", ""}, Conversion, "Пример 4, числитель ответа: «5 » — не целое число"},
+        {4, {"1 1", "3", ""}, Conversion, "Пример 4, числитель ответа: «1 1» — не целое число"},
+        {4, {" 1 x ", "3", ""}, Conversion, "Пример 4, числитель ответа: « 1 x » — не целое число"},
+        {4, {"- 5", "3", ""}, Conversion, "Пример 4, числитель ответа: «- 5» — не целое число"},
+        {4, // an en space is no blank
+         {"1", "3\u2002", ""},
+         Conversion,
+         "Пример 4, знаменатель ответа: «3\u2002» — не целое число"},
+        {4,
+         {"\t99999999999 ", "3", ""},
+         Conversion,
+         "Пример 4, числитель ответа: «\t99999999999 » — слишком большое число"},
         {4, {"0x10", "3", ""}, Conversion, "Пример 4, числитель ответа: «0x10» — не целое число"},
         {4,
          {"2147483648", "3", ""},
@@ -207,6 +247,10 @@ TEST(CheckAnswer, ErrorsNameTheExerciseAndTheBox) {
          "Пример 1, знаменатель ответа равен нулю: деление на ноль"},
         {1,
          {"5", "-0", ""},
+         DivisionByZero,
+         "Пример 1, знаменатель ответа равен нулю: деление на ноль"},
+        {1,
+         {"5", " 0 ", ""},
          DivisionByZero,
          "Пример 1, знаменатель ответа равен нулю: деление на ноль"},
         {1,

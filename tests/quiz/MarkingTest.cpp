@@ -82,12 +82,36 @@ const std::vector<SheetCase> kBadSheets = {
      B::Den,
      "Пример 4, знаменатель ответа равен нулю: деление нуля на ноль",
      "+++u++++++"},
-    {"a blank before 0 is no number",
+    {"a blank before 0 is ignored, and the 0 is a zero denominator",
      {{4, B::Den, " 0"}},
      4,
      B::Den,
-     "Пример 4, знаменатель ответа: « 0» — не целое число",
+     "Пример 4, знаменатель ответа равен нулю: деление на ноль",
      "+++u++++++"},
+    {"a blank between digits is no number",
+     {{3, B::Num, "1 1"}},
+     3,
+     B::Num,
+     "Пример 3, числитель ответа: «1 1» — не целое число",
+     "++u+++++++"},
+    {"a refused text is quoted as typed, blanks and all",
+     {{7, B::Whole, " 1x\t"}},
+     7,
+     B::Whole,
+     "Пример 7, целая часть ответа: « 1x\t» — не целое число",
+     "++++++u+++"},
+    {"a whole part beyond 2^24",
+     {{5, B::Whole, "16777217"}},
+     5,
+     B::Whole,
+     "Пример 5, целая часть ответа: «16777217» — слишком большое число",
+     "++++u+++++"},
+    {"a whole part below -2^24, between blanks",
+     {{10, B::Whole, " -16777217 "}},
+     10,
+     B::Whole,
+     "Пример 10, целая часть ответа: « -16777217 » — слишком большое число",
+     "+++++++++u"},
     {"a denominator beyond 2^24",
      {{3, B::Den, "33554432"}},
      3,
@@ -229,6 +253,20 @@ TEST(MarkTest, TimeOutMarksFailingAnswersWrongAndGrades) {
     }
 }
 
+// Every box of a sheet with the blanks of `pads` around its text, taken in
+// turn: what was typed before and after.
+TAnswerSheet Padded(TAnswerSheet sheet,
+                    const std::vector<std::pair<std::string, std::string>>& pads) {
+    std::size_t next = 0;
+    for (TAnswerTexts& texts : sheet) {
+        for (std::string* text : {&texts.Num, &texts.Den, &texts.Whole}) {
+            const auto& [before, after] = pads[next++ % pads.size()];
+            *text = before + *text + after;
+        }
+    }
+    return sheet;
+}
+
 TEST(MarkTest, EveryAnswerCorrectOrEveryBoxEmpty) {
     const TQuiz keys = GeneratedWithKeys({});
     struct Case {
@@ -236,9 +274,13 @@ TEST(MarkTest, EveryAnswerCorrectOrEveryBoxEmpty) {
         std::string Verdicts;
         std::string Grade;
     };
+    const std::vector<std::pair<std::string, std::string>> blanks = {
+        {" ", ""}, {"", " "}, {"\t", "\t"}, {"\u00A0", ""}, {"  ", "\u00A0 "}, {"", ""}};
     const std::vector<Case> cases = {
         {CorrectSheet(keys), "++++++++++", "Отлично! Твоя оценка - 5"},
         {TAnswerSheet{}, "----------", "Неудовлетворительно. Твоя оценка - 2"},
+        {Padded(CorrectSheet(keys), blanks), "++++++++++", "Отлично! Твоя оценка - 5"},
+        {Padded(TAnswerSheet{}, blanks), "----------", "Неудовлетворительно. Твоя оценка - 2"},
     };
     for (const Case& c : cases) {
         for (const TMarkMode mode : {TMarkMode::Checked, TMarkMode::TimeOut}) {
@@ -255,7 +297,7 @@ TEST(MarkTest, EveryAnswerCorrectOrEveryBoxEmpty) {
     }
 }
 
-TEST(MarkTest, NumeratorsAndDenominatorsUpTo2To24AreTakenAsTheyCome) {
+TEST(MarkTest, NumbersUpTo2To24AreTakenAsTheyComeInEveryBox) {
     struct Case {
         int Exercise;
         TAnswerTexts Texts;
@@ -268,9 +310,25 @@ TEST(MarkTest, NumeratorsAndDenominatorsUpTo2To24AreTakenAsTheyCome) {
         {1, {"16777216", "16777216", ""}, vdUnmarked, ""},
         {1, {"-16777216", "1", ""}, vdUnmarked, ""},
         {1, {"+16777216", "+0016777216", ""}, vdUnmarked, ""},
-        {5, {"1", "2", "16777217"}, vdUnmarked, ""}, // whole parts are 32-bit
-        {5, {"1", "2", "2147483647"}, vdUnmarked, ""},
-        {5, {"1", "2", "-2147483648"}, vdUnmarked, ""},
+        {5, {"1", "2", "16777216"}, vdUnmarked, ""}, // whole parts have the same bound
+        {5, {"1", "2", "-16777216"}, vdUnmarked, ""},
+        {5, {"1", "2", " +016777216\t"}, vdUnmarked, ""},
+        {5,
+         {"1", "2", "16777217"},
+         {},
+         "Пример 5, целая часть ответа: «16777217» — слишком большое число"},
+        {5,
+         {"1", "2", "-16777217"},
+         {},
+         "Пример 5, целая часть ответа: «-16777217» — слишком большое число"},
+        {5,
+         {"1", "2", "2147483647"},
+         {},
+         "Пример 5, целая часть ответа: «2147483647» — слишком большое число"},
+        {5,
+         {"1", "2", "-2147483648"},
+         {},
+         "Пример 5, целая часть ответа: «-2147483648» — слишком большое число"},
         {1,
          {"16777217", "1", ""},
          {},

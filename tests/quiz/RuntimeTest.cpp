@@ -79,12 +79,32 @@ TEST(StrToInt, MessagesNameTheTextInPlainRussian) {
     }
 }
 
+// A caller that cut the number out of what was typed has the refusal quote
+// all that was typed, and the reason is the number's.
+TEST(StrToInt, ARefusalQuotesWhatWasTyped) {
+    EXPECT_EQ(StrToInt("11", " 11\t"), 11);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"1 1", "« 1 1 » — не целое число"},
+        {"99999999999", "« 99999999999 » — слишком большое число"},
+        {"", "пустая строка — не целое число"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            StrToInt(text, " " + text + " ");
+            ADD_FAILURE() << text << " converted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
 TEST(StrToIntWithin, RefusesWhatLiesBeyondTheBound) {
     struct Case {
         std::string Text;
         int32_t Bound;
         std::optional<int32_t> Value; // empty: refused with this message
         std::string Message;
+        std::string Typed = ""; // what a refusal quotes, when it is more than the text
     };
     const std::vector<Case> cases = {
         {"16777216", 16777216, 16777216, ""},
@@ -98,11 +118,15 @@ TEST(StrToIntWithin, RefusesWhatLiesBeyondTheBound) {
         {"2147483647", 2147483647, 2147483647, ""},
         {"12а", 16777216, std::nullopt, "«12а» — не целое число"},
         {"99999999999", 16777216, std::nullopt, "«99999999999» — слишком большое число"},
+        {"16777216", 16777216, 16777216, "", " 16777216 "},
+        {"16777217", 16777216, std::nullopt, "« 16777217» — слишком большое число", " 16777217"},
+        {"12а", 16777216, std::nullopt, "«\t12а» — не целое число", "\t12а"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("«" + c.Text + "» within " + std::to_string(c.Bound));
         try {
-            const int32_t value = StrToIntWithin(c.Text, c.Bound);
+            const int32_t value =
+                StrToIntWithin(c.Text, c.Bound, c.Typed.empty() ? c.Text : c.Typed);
             EXPECT_EQ(std::optional<int32_t>(value), c.Value);
         } catch (const EConvertError& error) {
             EXPECT_FALSE(c.Value.has_value()) << error.what();

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #if defined(__linux__)
 #include <fstream>
@@ -89,8 +90,29 @@ Rational ShownKey(const FormDriver& window, int number) {
     return HasWholePart(number) ? Rational(label(NameOf('C', number))) + fraction : fraction;
 }
 
-// A box text as an integer: an optional sign and digits within 32 bits.
-std::optional<int64_t> Integer(const std::string& text) {
+// A box text without the spaces, tabs and no-break spaces around it.
+std::string_view Trimmed(std::string_view text) {
+    const auto blank = [](std::string_view rest, bool atEnd) -> std::size_t {
+        for (const std::string_view b : {" ", "\t", "\u00A0"}) {
+            if (atEnd ? rest.ends_with(b) : rest.starts_with(b)) {
+                return b.size();
+            }
+        }
+        return 0;
+    };
+    while (const std::size_t n = blank(text, false)) {
+        text.remove_prefix(n);
+    }
+    while (const std::size_t n = blank(text, true)) {
+        text.remove_suffix(n);
+    }
+    return text;
+}
+
+// A box text as an integer: blanks around an optional sign and digits
+// within 32 bits.
+std::optional<int64_t> Integer(const std::string& typed) {
+    const std::string_view text = Trimmed(typed);
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+' && first + 1 != last && first[1] != '-') {
@@ -104,23 +126,24 @@ std::optional<int64_t> Integer(const std::string& text) {
     return value;
 }
 
-// The answer of an exercise is filled in: compared character for character.
+// The answer of an exercise is filled in: a box of blanks is empty, and
+// otherwise the texts are compared character for character.
 bool Filled(int number, const TAnswer& a) {
-    return !a.Num.empty() && !a.Den.empty() && a.Den != "0" &&
-           (!HasWholePart(number) || (!a.Whole.empty() && a.Whole != "0"));
+    const auto empty = [](const std::string& text) { return Trimmed(text).empty(); };
+    return !empty(a.Num) && !empty(a.Den) && a.Den != "0" &&
+           (!HasWholePart(number) || (!empty(a.Whole) && a.Whole != "0"));
 }
 
 // The first box of a filled-in answer that cannot be marked, in the order
-// of conversion: a text that is not an integer, a numerator or denominator
-// beyond 2^24, a denominator of 0.
+// of conversion: a text that is not an integer, a number beyond 2^24, a
+// denominator of 0.
 std::optional<TAnswerBox> Unmarkable(int number, const TAnswer& a) {
     if (!Filled(number, a)) {
         return std::nullopt;
     }
     for (const TAnswerBox box : AnswerBoxes(number)) {
         const std::optional<int64_t> value = Integer(a.Of(box));
-        if (!value || (box != TAnswerBox::Whole && std::abs(*value) > kExactBound) ||
-            (box == TAnswerBox::Den && *value == 0)) {
+        if (!value || std::abs(*value) > kExactBound || (box == TAnswerBox::Den && *value == 0)) {
             return box;
         }
     }
@@ -225,7 +248,7 @@ public:
 
 private:
     std::string BadText() {
-        static const char* const bad[] = {"12а",          " 5",   "5 ",  "abc",     "1.5",
+        static const char* const bad[] = {"12а",          "1 1",  " 5x", "abc",     "1.5",
                                           "99999999999",  "0x10", "+-1", "½",       "16777217",
                                           "99999999999x", "-",    "+",   "<b>1</b>"};
         return bad[Between(0, int(std::size(bad)) - 1)];

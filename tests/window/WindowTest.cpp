@@ -413,6 +413,42 @@ TEST(Timer, TheTimeOutMarksBadTextsWrong) {
     EXPECT_EQ(window.Focused(), "V10");
 }
 
+// Blanks typed around the digits, a Space pressed before a number for one,
+// are ignored at "Готово!" and at the time-out alike; a box that holds only
+// blanks is empty, and blanks between digits are no number.
+class Blanks : public testing::TestWithParam<bool> {};
+
+TEST_P(Blanks, AroundTheDigitsAreIgnored) {
+    const bool byTimeOut = GetParam();
+    FormDriver window;
+    window.Start();
+    window.Answer(3, {"", " 11", "66"});    // 1/6
+    window.Answer(6, {" 1 ", "1  ", " 3"}); // 1 1/3
+    window.Answer(4, {"", " ", "3"});       // only blanks: not filled in
+    window.Answer(8, {"1", "1 1", "6"});    // no number
+    if (byTimeOut) {
+        window.Form->Timer1->SetInterval(50);
+        ASSERT_TRUE(MarkedByTheTimer(window));
+        EXPECT_TRUE(window.Reports.empty());
+        EXPECT_EQ(window.Verdict(8), "") << "a wrong answer";
+    } else {
+        window.Done();
+        ASSERT_EQ(window.Reports.size(), 1u);
+        EXPECT_EQ(window.Reports[0], "Пример 8, числитель ответа: «1 1» — не целое число");
+        window.Type("V80", "1 ");
+        window.Done();
+        EXPECT_EQ(window.Reports.size(), 1u);
+        EXPECT_EQ(window.Verdict(8), "Верно!");
+    }
+    EXPECT_EQ(window.Verdict(3), "Верно!");
+    EXPECT_EQ(window.Verdict(6), "Верно!");
+    EXPECT_EQ(window.Verdict(4), "Не верно!");
+    EXPECT_EQ(window.Box("V30").Text(), " 11");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Blanks, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TimeOut" : "Done"; });
+
 // After a marking the focus is on the first box, never by itself on the
 // covered "Старт!", whether "Готово!" was clicked, pressed from the
 // keyboard, or the time ran out.
