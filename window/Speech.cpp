@@ -47,3 +47,13 @@ std::string ExerciseSpeech(int number, const TProblem& problem) {
 std::string KeySpeech(int number, const TMixedNumber& key) {
     return HasWholePart(number) ? MixedSpeech(key) : FractionSpeech(key);
 }
+
+std::string MarkedExerciseSpeech(int number, const TProblem& problem, const std::string& verdict) {
+    return ExerciseSpeech(number, problem) + ". " + (verdict.empty() ? "" : verdict + " ") +
+           "Правильный ответ: " + KeySpeech(number, problem.Key);
+}
+
+std::string MarkingSpeech(float correctCount, const std::string& grade) {
+    return "Тест проверен. Верных ответов: " + NumberText(correctCount) + " из " +
+           IntText(kProblemCount) + ". " + grade;
+}

@@ -296,6 +296,10 @@ void TForm1::Button1Click() {
     GroupBox1->Show();
     Button2->Show();
     C->Show();
+    // The first box takes the focus before its text and its exercise
+    // change: a screen reader hears of the move first, and then says the
+    // box with its new exercise.
+    Row(1).AnswerNum->SetFocus();
     GenerateProblems(Quiz, Draws);
     ClearResults();
     SetAnswersReadOnly(false);
@@ -306,7 +310,6 @@ void TForm1::Button1Click() {
     Timer1->SetEnabled(false);
     Timer1->SetEnabled(true);
     Answering = true;
-    Row(1).AnswerNum->SetFocus();
     // The exercises cover the introduction from now on.
     Label1->Hide();
     OfferStart(false);
@@ -357,8 +360,10 @@ void TForm1::ShowMarking(const TMarking& marking) {
     for (int number = 1; number <= kProblemCount; ++number) {
         ShowKey(number);
         ShowVerdict(number, marking.Verdicts.at(number - 1));
+        ShowMarkedSpeech(number);
     }
     ShowText(C, *marking.Grade);
+    GroupBox1->SetAccessibleName(MarkingSpeech(Quiz.CorrectCount, *marking.Grade));
     // The marked test is what the teacher reads: no key changes it.
     SetAnswersReadOnly(true);
     // The focus goes back to the first box, never by itself to "Старт!",
@@ -389,6 +394,18 @@ void TForm1::ShowOperands(int number) {
     // each of its boxes.
     const std::string speech = ExerciseSpeech(number, problem);
     row.Number->SetAccessibleName(speech);
+    for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+        if (box) {
+            box->SetAccessibleDescription(speech);
+        }
+    }
+}
+
+// Each box of a marked exercise says its verdict and its key with it.
+void TForm1::ShowMarkedSpeech(int number) {
+    TRowControls& row = Row(number);
+    const std::string speech =
+        MarkedExerciseSpeech(number, ProblemOf(Quiz, number), row.Verdict->Caption());
     for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
         if (box) {
             box->SetAccessibleDescription(speech);
@@ -442,6 +459,7 @@ void TForm1::ClearResults() {
         row.Verdict->SetAccessibleDescription("");
     }
     ShowText(C, "");
+    GroupBox1->SetAccessibleName("");
 }
 
 void TForm1::SetAnswersReadOnly(bool readOnly) {

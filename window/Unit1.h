@@ -77,6 +77,7 @@ private:
     void ShowOperands(int number);
     void ShowKey(int number);
     void ShowVerdict(int number, TVerdict verdict);
+    void ShowMarkedSpeech(int number);
     void ClearResults();
     void SetAnswersReadOnly(bool readOnly);
     TAnswerSheet AnswerSheet() const;

@@ -114,6 +114,20 @@ def exercise(spoken):
     return int(number), value(left) + WORD[word] * value(right)
 
 
+def expect_marking_spoken(app, marking):
+    """Every box says its exercise, its verdict and its key; the group of the
+    exercises says the count and the grade."""
+    boxes = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith("Пример ")]
+    for box in boxes:
+        number = re.match(r"Пример (\d+), ", box.name).group(1)
+        if not re.fullmatch(rf"Пример {number}: .+\. Верно! Правильный ответ: .+", box.description):
+            sys.exit(f"«{box.name}» says «{box.description}»")
+    if len(boxes) != 26:
+        sys.exit(f"{len(boxes)} boxes say their marking")
+    if named(app, marking, pyatspi.ROLE_PANEL) is None:
+        sys.exit(f"no group of the exercises says «{marking}»")
+
+
 def main():
     app = wait_for("the program on the accessibility bus", application)
     window = wait_for("the window", lambda: app.getChildAtIndex(0) if app.childCount else None)
@@ -150,6 +164,7 @@ def main():
     keys = [n.description for n in verdicts if n.description.startswith("Правильный ответ: ")]
     if len(keys) != 10:
         sys.exit("the verdicts do not say the correct answers")
+    expect_marking_spoken(app, f"Тест проверен. Верных ответов: 10 из 10. {grade.name}")
     print(f"ten times «Верно!», «{grade.name}»")
 
 

@@ -920,3 +920,42 @@ TEST(ScreenReader, EveryBoxHasASpokenName) {
         }
     }
 }
+
+// Once the test is marked, every box says its exercise's verdict and key,
+// and the group of the exercises says the count and the grade, which a
+// screen reader speaks as the focus comes back into it. A new test says
+// only its exercises again.
+TEST(ScreenReader, SaysTheMarkingWithEveryBox) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    window.Answer(3, {"", "1", "7"});
+    window.Answer(6, kCorrect[5]);
+    window.Done();
+
+    const struct {
+        int Number;
+        std::string Speech;
+    } marked[] = {
+        {1, "Пример 1: 1/2 плюс 1/3. Верно! Правильный ответ: 5/6"},
+        {2, "Пример 2: 1/2 плюс 1/4. Не верно! Правильный ответ: 3/4"},
+        {3, "Пример 3: 1/2 минус 1/3. Правильный ответ: 1/6"},
+        {6, "Пример 6: 2 минус 2/3. Верно! Правильный ответ: 1 целая 1/3"},
+        {10, "Пример 10: 2 целых 1/3 минус 6/7. Не верно! Правильный ответ: 1 целая 10/21"},
+    };
+    for (const auto& [number, speech] : marked) {
+        for (const TAnswerBox box : AnswerBoxes(number)) {
+            EXPECT_EQ(window.Box(number, box).AccessibleDescription(), speech)
+                << BoxControlName(number, box);
+        }
+    }
+    EXPECT_EQ(window.Form->GroupBox1->AccessibleName(),
+              "Тест проверен. Верных ответов: 2 из 10. " + kGrade2);
+
+    // The covered "Старт!", from the keyboard.
+    window.Form->Button1->SetFocus();
+    Testing::Press(TKey::Space);
+    EXPECT_EQ(window.Box("V10").AccessibleDescription(), "Пример 1: 1/2 плюс 1/3");
+    EXPECT_EQ(window.Box("E10").AccessibleDescription(), "Пример 10: 2 целых 1/3 минус 6/7");
+    EXPECT_EQ(window.Form->GroupBox1->AccessibleName(), "");
+}

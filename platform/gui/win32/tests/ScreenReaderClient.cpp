@@ -295,6 +295,48 @@ void Write(IAccessible* root, int number, const char* box, int64_t value) {
     }
 }
 
+// The marked test as a screen reader hears it: every box says its
+// exercise, its verdict and its key; the focus is on the first box, in the
+// group of the exercises, which says the count and the grade.
+void ExpectMarkingSpoken(HWND window, const TTree& tree, const std::string& marking) {
+    static const std::regex box("Пример (\\d+), .+");
+    int boxes = 0;
+    for (const TNode& node : tree.Nodes()) {
+        std::smatch parts;
+        const std::string name = node.Name();
+        if (node.Role() != ROLE_SYSTEM_TEXT || !std::regex_match(name, parts, box)) {
+            continue;
+        }
+        const std::regex said("Пример " + parts[1].str() + ": .+\\. Верно! Правильный ответ: .+");
+        if (!std::regex_match(node.Description(), said)) {
+            Fail("«" + name + "» says «" + node.Description() + "»");
+        }
+        ++boxes;
+    }
+    if (boxes != 26) {
+        Fail(std::to_string(boxes) + " boxes say their marking");
+    }
+    if (!tree.Find(marking, ROLE_SYSTEM_GROUPING)) {
+        Fail("no group of the exercises says «" + marking + "»");
+    }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ||
+        !thread.hwndFocus) {
+        Fail("no control has the focus after the marking");
+    }
+    IAccessible* focused = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(thread.hwndFocus, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&focused)))) {
+        Fail("the focused control has no accessible object");
+    }
+    const std::string name = TNode{focused, CHILDID_SELF}.Name();
+    focused->Release();
+    if (name != "Пример 1, числитель ответа") {
+        Fail("the focus after the marking is on «" + name + "»");
+    }
+}
+
 } // namespace
 
 int wmain() {
@@ -351,6 +393,7 @@ int wmain() {
         Fail(std::to_string(verdicts) + " times «Верно!», " + std::to_string(keys) +
              " with the correct answer");
     }
+    ExpectMarkingSpoken(window, tree, "Тест проверен. Верных ответов: 10 из 10. " + grade);
     std::printf("ten times «Верно!», «%s»\n", grade.c_str());
     root->Release();
     CoUninitialize();
