@@ -15,11 +15,13 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -82,6 +84,8 @@ std::unique_ptr<TControl::THandle> Made(QWidget* widget, QWidget* client = nullp
     auto handle = std::make_unique<TControl::THandle>();
     handle->Widget = widget;
     handle->Client = client ? client : widget;
+    const QRect geometry = widget->geometry();
+    handle->Bounds = {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
     if (!widget->isWindow()) {
         widget->show();
     }
@@ -167,6 +171,128 @@ private:
     TForm& Form;
 };
 
+// The form's zoom: design-time pixels to the toolkit's.
+double ZoomOf(const TControl& control) {
+    const TControl* form = &control;
+    while (form->Parent()) {
+        form = form->Parent();
+    }
+    return form->Handle().Zoom;
+}
+
+int Zoomed(int pixels, double zoom) {
+    return static_cast<int>(std::lround(pixels * zoom));
+}
+
+// A measured extent in design-time pixels, rounded up so that the text fits.
+int Unzoomed(int pixels, double zoom) {
+    return static_cast<int>(std::ceil(pixels / zoom - 1e-9));
+}
+
+// The widget where the control's design-time bounds are, at the zoom. Edges
+// are zoomed, not sizes, so that controls that touch still touch.
+void ApplyBounds(const TControl& control) {
+    const double zoom = ZoomOf(control);
+    const TRect& bounds = control.Handle().Bounds;
+    const int left = Zoomed(bounds.Left, zoom);
+    const int top = Zoomed(bounds.Top, zoom);
+    const int width = Zoomed(bounds.Right(), zoom) - left;
+    const int height = Zoomed(bounds.Bottom(), zoom) - top;
+    QWidget* widget = control.Handle().Widget;
+    if (widget->isWindow()) {
+        widget->setFixedSize(Zoomed(bounds.Width, zoom), Zoomed(bounds.Height, zoom));
+        return;
+    }
+    widget->setGeometry(left, top, width, height);
+    if (control.Handle().Client != widget) {
+        control.Handle().Client->setGeometry(0, 0, width, height);
+    }
+}
+
+void ApplyFontPixels(const TControl& control) {
+    const int pixels = control.Handle().FontPixels;
+    if (pixels == 0) {
+        return;
+    }
+    QWidget* widget = control.Handle().Widget;
+    QFont font = widget->font();
+    font.setPixelSize(std::max(1, Zoomed(pixels, ZoomOf(control))));
+    widget->setFont(font);
+}
+
+// The whole form at its zoom: fonts first, so that autosized labels take
+// the size of their text in them.
+void ApplyZoom(TForm& form) {
+    ApplyFontPixels(form);
+    ApplyBounds(form);
+    std::vector<TControl*> controls;
+    for (const auto& component : form.Components()) {
+        if (auto* control = dynamic_cast<TControl*>(component.get())) {
+            ApplyFontPixels(*control);
+            controls.push_back(control);
+        }
+    }
+    for (TControl* control : controls) {
+        ApplyBounds(*control);
+        if (auto* label = dynamic_cast<TLabel*>(control)) {
+            label->SetAutoSize(label->AutoSize());
+        }
+    }
+}
+
+// Room for the window manager's frame, which is not known before the window
+// is first shown: a title bar and thin borders.
+constexpr QMargins kFrameAllowance{8, 40, 8, 8};
+// Below this the letters are too small to read anyway.
+constexpr double kLeastZoom = 0.25;
+
+int Within(int at, int first, int last) {
+    return std::max(first, std::min(at, last));
+}
+
+// The work area of the screen the form's position is on: the screen
+// without its panels.
+QRect WorkAreaOf(const TForm& form) {
+    const TRect& bounds = form.Handle().Bounds;
+    QScreen* screen = QGuiApplication::screenAt({bounds.Left, bounds.Top});
+    return (screen ? screen : WidgetOf(form)->screen())->availableGeometry();
+}
+
+// The form, frame and all, is drawn smaller if its work area is too small
+// for it. Chosen while the window has not been shown: its controls are
+// measured as they are made, so the zoom must not change once they are.
+void ChooseZoom(TForm& form) {
+    TControl::THandle& handle = form.Handle();
+    if (handle.Placed || handle.Bounds.Width <= 0 || handle.Bounds.Height <= 0) {
+        return;
+    }
+    const QRect area = WorkAreaOf(form);
+    const double room = std::min(
+        static_cast<double>(area.width() - kFrameAllowance.left() - kFrameAllowance.right()) /
+            handle.Bounds.Width,
+        static_cast<double>(area.height() - kFrameAllowance.top() - kFrameAllowance.bottom()) /
+            handle.Bounds.Height);
+    const double zoom = std::clamp(room, kLeastZoom, 1.0);
+    if (zoom != handle.Zoom) {
+        handle.Zoom = zoom;
+        ApplyZoom(form);
+    }
+}
+
+// The window opens inside its work area, frame and all: where the form
+// says if it fits there, moved as little as it takes if not.
+void PlaceOnScreen(TForm& form) {
+    const TControl::THandle& handle = form.Handle();
+    const TRect& design = handle.Bounds;
+    const QRect area = WorkAreaOf(form);
+    const int outerWidth =
+        Zoomed(design.Width, handle.Zoom) + kFrameAllowance.left() + kFrameAllowance.right();
+    const int outerHeight =
+        Zoomed(design.Height, handle.Zoom) + kFrameAllowance.top() + kFrameAllowance.bottom();
+    WidgetOf(form)->move(Within(design.Left, area.left(), area.left() + area.width() - outerWidth),
+                         Within(design.Top, area.top(), area.top() + area.height() - outerHeight));
+}
+
 } // namespace
 
 TControl* ControlOf(const TForm& form, const QWidget* widget) {
@@ -192,16 +318,12 @@ void TControl::Attach(std::unique_ptr<THandle> handle) {
 }
 
 void TControl::SetBounds(const TRect& bounds) {
-    QWidget* widget = FHandle->Widget;
-    widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    if (FHandle->Client != widget) {
-        FHandle->Client->setGeometry(0, 0, bounds.Width, bounds.Height);
-    }
+    FHandle->Bounds = bounds;
+    ApplyBounds(*this);
 }
 
 TRect TControl::Bounds() const {
-    const QRect geometry = FHandle->Widget->geometry();
-    return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+    return FHandle->Bounds;
 }
 
 void TControl::SetVisible(bool visible) {
@@ -228,7 +350,8 @@ void TControl::SetFont(const TFont& font) {
     QFont qfont;
     qfont.setFamilies(InstalledFamily(font.Families));
     FHandle->FontFamilies = font.Families;
-    qfont.setPixelSize(font.Pixels);
+    FHandle->FontPixels = font.Pixels;
+    qfont.setPixelSize(std::max(1, Zoomed(font.Pixels, ZoomOf(*this))));
     qfont.setBold(font.Style.Bold);
     qfont.setItalic(font.Style.Italic);
     qfont.setUnderline(font.Style.Underline);
@@ -257,7 +380,13 @@ TFont TControl::Font() const {
             font.Families.push_back(FromQt(family));
         }
     }
-    font.Pixels = qfont.pixelSize();
+    if (FHandle->FontPixels != 0) {
+        font.Pixels = FHandle->FontPixels;
+    } else if (Parent()) {
+        font.Pixels = Parent()->Font().Pixels;
+    } else {
+        font.Pixels = qfont.pixelSize();
+    }
     font.Style = {qfont.bold(), qfont.italic(), qfont.underline()};
     font.Color = FromQt(widget->palette().color(QPalette::WindowText));
     return font;
@@ -331,11 +460,14 @@ bool TLabel::WordWrap() const {
 
 TSize TLabel::TextExtent() const {
     const QSize size = As<QLabel>(*this)->sizeHint();
-    return {size.width(), size.height()};
+    const double zoom = ZoomOf(*this);
+    return {Unzoomed(size.width(), zoom), Unzoomed(size.height(), zoom)};
 }
 
 TSize TLabel::TextExtent(int wrapWidth) const {
-    return {wrapWidth, As<QLabel>(*this)->heightForWidth(wrapWidth)};
+    const double zoom = ZoomOf(*this);
+    const int height = As<QLabel>(*this)->heightForWidth(Zoomed(wrapWidth, zoom));
+    return {wrapWidth, Unzoomed(height, zoom)};
 }
 
 namespace {
@@ -489,12 +621,19 @@ std::string TForm::Caption() const {
     return FromQt(WidgetOf(*this)->windowTitle());
 }
 
+// The position is the frame's, in the screen's own pixels.
 void TForm::SetPosition(int left, int top) {
+    Handle().Bounds.Left = left;
+    Handle().Bounds.Top = top;
+    ChooseZoom(*this);
     WidgetOf(*this)->move(left, top);
 }
 
 void TForm::SetClientSize(int width, int height) {
-    WidgetOf(*this)->setFixedSize(width, height);
+    Handle().Bounds.Width = width;
+    Handle().Bounds.Height = height;
+    ChooseZoom(*this);
+    ApplyBounds(*this);
 }
 
 void TForm::SetProgramIcon() {
@@ -504,6 +643,10 @@ void TForm::SetProgramIcon() {
 }
 
 void TForm::Show() {
+    if (!Handle().Placed) {
+        Handle().Placed = true;
+        PlaceOnScreen(*this);
+    }
     WidgetOf(*this)->show();
 }
 

@@ -19,6 +19,14 @@ struct TControl::THandle {
     QWidget* Client = nullptr; // where the controls it holds stand
     // The font's families as asked; the widget is given the first installed.
     std::vector<std::string> FontFamilies;
+    // Where the control stands and its font's height, in design-time pixels
+    // (0: the font was never set). The widget has them at the form's zoom.
+    TRect Bounds;
+    int FontPixels = 0;
+    // A form's: how much smaller than its design it is drawn, so that it
+    // fits on its screen; fixed when it is first shown.
+    double Zoom = 1.0;
+    bool Placed = false;
     // The control's widget goes with it; a form's with its window.
     ~THandle() { delete Widget; }
 };
