@@ -93,6 +93,7 @@ start_program() {
     title=$(xprop -id "$window" -notype _NET_WM_NAME) || fail "xprop could not read the window's _NET_WM_NAME"
     [[ $title == "_NET_WM_NAME = \"${caption//\"/\\\"}\"" ]] || fail "the window's caption: $title"
     wait_for "the window's first picture" painted
+    measure_window
     bottom_strip "$work/strip.ppm"
 }
 
@@ -102,6 +103,65 @@ window_shown() {
     running "$pid" "the program"
     window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
     [[ -n $window ]]
+}
+
+# Where the window's client area is on the screen and how large it is, in
+# the screen's pixels: $window_x, $window_y, $window_width, $window_height.
+measure_window() {
+    local info
+    info=$(xwininfo -id "$window") || fail "xwininfo could not read the window"
+    window_x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    window_y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    window_width=$(awk '/Width:/ { print $2 }' <<<"$info")
+    window_height=$(awk '/Height:/ { print $2 }' <<<"$info")
+}
+
+# px N: N design-time pixels in the window's pixels, whatever the screen's
+# scale and the window's zoom: its client area is 1000 of them wide.
+px() {
+    echo $((($1 * window_width + 500) / 1000))
+}
+
+# The window manager has put its frame around the window.
+framed() {
+    running "$pid" "the program"
+    [[ $(xprop -id "$window" -notype _NET_FRAME_EXTENTS 2>/dev/null) =~ =\ [0-9]+, ]]
+}
+
+# The whole window, the window manager's frame included, lies inside the
+# work area the window manager gives it (_NET_WORKAREA).
+window_inside_work_area() {
+    local extents area
+    extents=$(xprop -id "$window" -notype _NET_FRAME_EXTENTS) || return 1
+    [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+)$ ]] || return 1
+    local left=${BASH_REMATCH[1]} right=${BASH_REMATCH[2]} top=${BASH_REMATCH[3]} bottom=${BASH_REMATCH[4]}
+    area=$(xprop -root -notype _NET_WORKAREA) || return 1
+    [[ $area =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]] || return 1
+    local x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]} width=${BASH_REMATCH[3]} height=${BASH_REMATCH[4]}
+    measure_window
+    frame="frame $((window_x - left)),$((window_y - top)) to $((window_x + window_width + right)),$((window_y + window_height + bottom)), work area $x,$y to $((x + width)),$((y + height))"
+    ((window_x - left >= x && window_y - top >= y &&
+        window_x + window_width + right <= x + width &&
+        window_y + window_height + bottom <= y + height))
+}
+
+# expect_inside_work_area: fails the test unless the whole window lies
+# inside the work area.
+expect_inside_work_area() {
+    window_inside_work_area || fail "the window is not inside the screen's work area: ${frame:-no frame extents or work area}"
+    echo "the window's $frame"
+}
+
+# screen_shows_colour LEFT TOP WIDTH HEIGHT RRGGBB: whether the screen shows
+# the colour somewhere in the window's area given in design-time pixels.
+# What lies off the screen is not seen.
+screen_shows_colour() {
+    running "$pid" "the program"
+    measure_window
+    import -window root png:- |
+        convert - -crop "$(px "$3")x$(px "$4")+$((window_x + $(px "$1")))+$((window_y + $(px "$2")))" \
+            +repage -unique-colors txt:- 2>/dev/null |
+        grep -qi "#$5"
 }
 
 # Whether the window shows more than its bare background.
@@ -114,8 +174,7 @@ painted() {
 # before "Старт!", holds "Готово!" during a test and the grade after it, and
 # no blinking text cursor ever stands in it.
 bottom_strip() {
-    local s=${scale:-1}
-    import -window "$window" -crop "$((1000 * s))x$((48 * s))+0+$((450 * s))" "ppm:$1"
+    import -window "$window" -crop "$(px 1000)x$(px 48)+0+$(px 450)" "ppm:$1"
 }
 
 # wait_for_strip WHAT: waits until the strip below the exercises shows a
@@ -131,9 +190,11 @@ strip_changed() {
         mv "$work/new.ppm" "$work/strip.ppm"
 }
 
-# Clicks at a point of the window given in design-time pixels.
+# Clicks at a point of the window given in design-time pixels, where the
+# point is on the screen.
 click_at() {
-    xdotool mousemove --window "$window" "$(($1 * ${scale:-1}))" "$(($2 * ${scale:-1}))" click 1
+    measure_window
+    xdotool mousemove "$((window_x + $(px "$1")))" "$((window_y + $(px "$2")))" click 1
 }
 
 # Closes the window through the window manager; the program must end with 0.
