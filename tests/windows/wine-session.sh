@@ -22,14 +22,14 @@ start_wine_program() {
     title=$(xprop -id "$window" -notype _NET_WM_NAME) || fail "xprop could not read the window's _NET_WM_NAME"
     [[ $title == "_NET_WM_NAME = \"${caption//\"/\\\"}\"" ]] || fail "the window's caption: $title"
     wait_for "the window's first picture" painted
+    measure_window
 }
 
 # shows_colour LEFT TOP WIDTH HEIGHT RRGGBB: whether the window's area, in
 # design-time pixels, shows the colour somewhere.
 shows_colour() {
-    local s=${scale:-1}
     running "$pid" "the program"
     import -window "$window" png:- |
-        convert - -crop "$(($3 * s))x$(($4 * s))+$(($1 * s))+$(($2 * s))" +repage -unique-colors txt:- |
+        convert - -crop "$(px "$3")x$(px "$4")+$(px "$1")+$(px "$2")" +repage -unique-colors txt:- |
         grep -qi "#$5"
 }

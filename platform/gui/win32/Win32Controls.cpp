@@ -356,7 +356,7 @@ void TForm::SetProgramIcon() {
         return;
     }
     HWND window = WindowOf(*this);
-    const UINT dpi = DpiOf(window);
+    const UINT dpi = Handle().Dpi; // the monitor's: the system draws the icons
     for (const auto& [which, metric] :
          {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
         const int size = GetSystemMetricsForDpi(metric, dpi);
@@ -368,6 +368,9 @@ void TForm::SetProgramIcon() {
 }
 
 void TForm::Show() {
+    if (!Handle().Placed) {
+        PlaceOnScreen(Handle());
+    }
     ShowWindow(WindowOf(*this), SW_SHOWNORMAL);
 }
 

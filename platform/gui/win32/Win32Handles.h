@@ -44,6 +44,10 @@ struct TControl::THandle {
     // back when the window is active again), whether it has been painted
     // and whether it shows the program's icon.
     UINT Dpi = USER_DEFAULT_SCREEN_DPI;
+    // A form's: how much smaller than its design it is drawn, so that it
+    // fits on its monitor; fixed once it has been shown.
+    double Zoom = 1.0;
+    bool Placed = false;
     HWND SavedFocus = nullptr;
     bool Painted = false;
     bool HasIcon = false;
@@ -77,9 +81,14 @@ RECT LabelArea(const TControl::THandle& label);
 // A label is drawn: it and its parent are shown.
 bool LabelShowing(const TControl::THandle& label);
 
-// Design-time pixels (96 per inch) at the DPI of a window's form.
+// Design-time pixels (96 per inch) at the DPI of a window's form, times
+// the form's zoom.
 UINT DpiOf(HWND window);
 int Scaled(int pixels, UINT dpi);
+
+// Moves the form's window, frame and all, as little as it takes into the
+// work area of its monitor, before it is first shown.
+void PlaceOnScreen(TControl::THandle& form);
 
 // A control's handle, on its parent; a control with a window of the class
 // the kind names, shown, above the controls made before it.

@@ -131,9 +131,8 @@ void PaintContainer(TControl::THandle& container) {
     EndPaint(container.Window, &paint);
 }
 
-// Everything at the form's new DPI: the controls, their fonts, the frame.
-void Rescale(TControl::THandle& formHandle, UINT dpi, const RECT& suggested) {
-    formHandle.Dpi = dpi;
+// Every control at the form's DPI and zoom, in its font.
+void RescaleControls(TControl::THandle& formHandle) {
     for (const auto& component : FormOf(formHandle).Components()) {
         if (auto* control = dynamic_cast<TControl*>(component.get())) {
             ApplyFont(control->Handle());
@@ -143,6 +142,12 @@ void Rescale(TControl::THandle& formHandle, UINT dpi, const RECT& suggested) {
             }
         }
     }
+}
+
+// Everything at the form's new DPI: the controls, their fonts, the frame.
+void Rescale(TControl::THandle& formHandle, UINT dpi, const RECT& suggested) {
+    formHandle.Dpi = dpi;
+    RescaleControls(formHandle);
     SetWindowPos(formHandle.Window, nullptr, suggested.left, suggested.top,
                  suggested.right - suggested.left, suggested.bottom - suggested.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -150,6 +155,52 @@ void Rescale(TControl::THandle& formHandle, UINT dpi, const RECT& suggested) {
     if (formHandle.HasIcon) {
         FormOf(formHandle).SetProgramIcon();
     }
+}
+
+// The DPI a form's controls are drawn at: its monitor's times its zoom,
+// rounded down so that the form stays within the room its zoom was made for.
+UINT LayoutDpi(const TControl::THandle& form) {
+    return static_cast<UINT>(form.Dpi * form.Zoom);
+}
+
+RECT WorkAreaOf(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+// Below this the letters are too small to read anyway.
+constexpr double kLeastZoom = 0.25;
+
+// The form is drawn smaller if the work area of its monitor is too small
+// for it and its frame. Chosen while the window has not been shown: its
+// controls are measured as they are made, so the zoom must not change once
+// they are.
+void ChooseZoom(TControl::THandle& form) {
+    const TRect& bounds = form.Bounds;
+    if (form.Placed || bounds.Width <= 0 || bounds.Height <= 0) {
+        return;
+    }
+    const int width = Scaled(bounds.Width, form.Dpi);
+    const int height = Scaled(bounds.Height, form.Dpi);
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(form.Window, GWL_STYLE)),
+                             FALSE, 0, form.Dpi);
+    const RECT work = WorkAreaOf(form.Window);
+    const double room = std::min(
+        static_cast<double>(work.right - work.left - (frame.right - frame.left - width)) / width,
+        static_cast<double>(work.bottom - work.top - (frame.bottom - frame.top - height)) / height);
+    const double zoom = std::clamp(room, kLeastZoom, 1.0);
+    if (zoom != form.Zoom) {
+        form.Zoom = zoom;
+        RescaleControls(form);
+        Place(form);
+    }
+}
+
+int Within(int at, int first, int last) {
+    return std::max(first, std::min(at, last));
 }
 
 // What only a form answers: closing, its timers, the focus it keeps while
@@ -393,7 +444,20 @@ HWND HostOf(const TControl::THandle& handle) {
 
 UINT DpiOf(HWND window) {
     const TControl::THandle* form = FormHandleOf(window);
-    return form && form->Dpi ? form->Dpi : GetDpiForSystem();
+    return form && form->Dpi ? LayoutDpi(*form) : GetDpiForSystem();
+}
+
+void PlaceOnScreen(TControl::THandle& form) {
+    form.Placed = true;
+    RECT frame;
+    GetWindowRect(form.Window, &frame);
+    const RECT work = WorkAreaOf(form.Window);
+    const int left = Within(frame.left, work.left, work.right - (frame.right - frame.left));
+    const int top = Within(frame.top, work.top, work.bottom - (frame.bottom - frame.top));
+    if (left != frame.left || top != frame.top) {
+        SetWindowPos(form.Window, nullptr, left, top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 RECT LabelArea(const TControl::THandle& label) {
@@ -401,7 +465,7 @@ RECT LabelArea(const TControl::THandle& label) {
     while (form->Parent) {
         form = form->Parent;
     }
-    const UINT dpi = form->Dpi;
+    const UINT dpi = LayoutDpi(*form);
     const TRect& bounds = label.Bounds;
     return {Scaled(bounds.Left, dpi), Scaled(bounds.Top, dpi), Scaled(bounds.Right(), dpi),
             Scaled(bounds.Bottom(), dpi)};
@@ -440,12 +504,16 @@ void Place(TControl::THandle& handle) {
         RepaintLabel(handle);
         break;
     case THandleKind::Form: {
-        // The bounds are the client area's; the frame goes around it.
+        // The bounds are the client area's, at the zoom; the frame goes
+        // around it, and the window stands where the bounds say, at the
+        // monitor's DPI.
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle.Window, GWL_STYLE));
         RECT frame{0, 0, Scaled(bounds.Width, dpi), Scaled(bounds.Height, dpi)};
-        AdjustWindowRectExForDpi(&frame, style, FALSE, 0, dpi);
-        SetWindowPos(handle.Window, nullptr, left, top, frame.right - frame.left,
+        AdjustWindowRectExForDpi(&frame, style, FALSE, 0, handle.Dpi);
+        SetWindowPos(handle.Window, nullptr, Scaled(bounds.Left, handle.Dpi),
+                     Scaled(bounds.Top, handle.Dpi), frame.right - frame.left,
                      frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        ChooseZoom(handle);
         break;
     }
     default:

@@ -454,6 +454,119 @@ TEST_F(Win32Backend, BoxShowsFourCharactersWhole) {
     }
 }
 
+// Where a form opens: where it says, against an edge of the work area, or
+// drawn smaller.
+enum class TOpens { WhereItSays, AtTheRightAndBottom, AtTheLeftAndTop, Smaller };
+
+// A form placed and sized in proportion to the work area of the primary
+// monitor, which is where it opens.
+struct TPlacementCase {
+    const char* What;
+    double Left;
+    double Top;
+    double Width;
+    double Height;
+    TOpens Opens;
+};
+
+constexpr TPlacementCase kPlacements[] = {
+    {"fits where it is", 0.1, 0.1, 0.5, 0.5, TOpens::WhereItSays},
+    {"beyond the right and bottom edges", 0.8, 0.7, 0.5, 0.5, TOpens::AtTheRightAndBottom},
+    {"above and left of the work area", -0.3, -0.2, 0.5, 0.5, TOpens::AtTheLeftAndTop},
+    {"wider than the work area", 0.1, 0.1, 1.6, 0.3, TOpens::Smaller},
+    {"taller than the work area", 0.1, 0.1, 0.3, 1.4, TOpens::Smaller},
+};
+
+RECT PrimaryWorkArea() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
+constexpr char kLongCaption[] = "Вам предстоит решить 10 примеров";
+
+// The form, frame and all, opens inside the work area: where it says if it
+// fits there, moved as little as it takes if not, drawn smaller if even the
+// whole area is too small, with its controls, fonts and measures in
+// proportion and their bounds still in design-time pixels.
+TEST_F(Win32Backend, FormOpensInsideTheWorkAreaMovedOrDrawnSmallerWhereItMustBe) {
+    const RECT work = PrimaryWorkArea();
+    const UINT dpi = Form->Handle().Dpi;
+    const auto design = [&](double share, LONG length) {
+        return static_cast<int>(share * length * USER_DEFAULT_SCREEN_DPI / dpi);
+    };
+    auto& fullSize = Form->Add<TLabel>(*Form, "FullSize");
+    fullSize.SetFont(BookAntiqua(40));
+    fullSize.SetCaption(kLongCaption);
+    const TSize text = fullSize.TextExtent();
+    for (const TPlacementCase& placement : kPlacements) {
+        SCOPED_TRACE(placement.What);
+        TForm form("Placed");
+        const int width = design(placement.Width, work.right - work.left);
+        const int height = design(placement.Height, work.bottom - work.top);
+        const int left = design(placement.Left, work.right - work.left);
+        const int top = design(placement.Top, work.bottom - work.top);
+        form.SetClientSize(width, height);
+        form.SetPosition(left, top);
+        auto& label = form.Add<TLabel>(form, "Label");
+        label.SetFont(BookAntiqua(40));
+        label.SetCaption(kLongCaption);
+        const TSize zoomedText = label.TextExtent();
+        label.SetBounds({10, 10, zoomedText.Width, zoomedText.Height});
+        auto& button = form.Add<TButton>(form, "Button");
+        button.SetFont(BookAntiqua(40));
+        button.SetBounds({10, 100, 200, 80});
+        form.Show();
+
+        RECT frame;
+        GetWindowRect(WindowOf(form), &frame);
+        EXPECT_GE(frame.left, work.left);
+        EXPECT_GE(frame.top, work.top);
+        EXPECT_LE(frame.right, work.right);
+        EXPECT_LE(frame.bottom, work.bottom);
+        RECT client;
+        GetClientRect(WindowOf(form), &client);
+        const double zoom = static_cast<double>(client.right) / Scaled(width, dpi);
+        switch (placement.Opens) {
+        case TOpens::WhereItSays:
+            EXPECT_EQ(frame.left, Scaled(left, dpi));
+            EXPECT_EQ(frame.top, Scaled(top, dpi));
+            break;
+        case TOpens::AtTheRightAndBottom:
+            EXPECT_EQ(frame.right, work.right);
+            EXPECT_EQ(frame.bottom, work.bottom);
+            break;
+        case TOpens::AtTheLeftAndTop:
+            EXPECT_EQ(frame.left, work.left);
+            EXPECT_EQ(frame.top, work.top);
+            break;
+        case TOpens::Smaller:
+            EXPECT_LT(zoom, 1.0);
+            break;
+        }
+        if (placement.Opens != TOpens::Smaller) {
+            EXPECT_EQ(client.right, Scaled(width, dpi));
+        }
+        EXPECT_NEAR(client.bottom, Scaled(height, dpi) * zoom, 1.0) << "in proportion";
+        EXPECT_EQ(button.Bounds(), (TRect{10, 100, 200, 80})) << "design-time pixels stay";
+        RECT area;
+        GetWindowRect(WindowOf(button), &area);
+        EXPECT_NEAR(area.right - area.left, Scaled(200, dpi) * zoom, 1.0);
+        EXPECT_NEAR(area.bottom - area.top, Scaled(80, dpi) * zoom, 1.0);
+        LOGFONTW font;
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(button), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_NEAR(-font.lfHeight, Scaled(40, dpi) * zoom, 1.0);
+        // The text takes the room it takes at the full size, in design-time
+        // pixels, give or take the rounding of its font's height.
+        EXPECT_NEAR(zoomedText.Width, text.Width, text.Width * 0.1);
+        EXPECT_NEAR(zoomedText.Height, text.Height, text.Height * 0.1);
+        const RECT drawn = LabelArea(label.Handle());
+        EXPECT_NEAR(drawn.right - drawn.left, Scaled(zoomedText.Width, dpi) * zoom, 1.0);
+    }
+}
+
 // What a screen reader gets through Microsoft Active Accessibility.
 struct TAccessibleView {
     std::string Name;
