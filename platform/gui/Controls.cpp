@@ -1,6 +1,9 @@
 #include "Controls.h"
 
 #include "Application.h"
+#include "Clock.h"
+
+#include <algorithm>
 
 void TControl::SetFontColor(TColor color) {
     TFont font = Font();
@@ -40,9 +43,83 @@ void TButton::Click() {
     }
 }
 
-void TTimer::Fire() {
+namespace {
+
+// The timers that are enabled, which FireDue looks through.
+std::vector<TTimer*>& Running() {
+    static std::vector<TTimer*> running;
+    return running;
+}
+
+bool IsRunning(const TTimer* timer) {
+    const std::vector<TTimer*>& running = Running();
+    return std::find(running.begin(), running.end(), timer) != running.end();
+}
+
+} // namespace
+
+void TTimer::SetInterval(int milliseconds) {
+    FInterval = std::max(milliseconds, 0);
+    if (FEnabled) {
+        FDue = TClock::Now() + std::chrono::milliseconds(FInterval);
+        Arm();
+    }
+}
+
+// Enabling a running timer leaves it running; disabling and enabling it
+// starts its interval afresh.
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled == FEnabled) {
+        return;
+    }
+    FEnabled = enabled;
+    if (enabled) {
+        Running().push_back(this);
+        FDue = TClock::Now() + std::chrono::milliseconds(FInterval);
+        Arm();
+    } else {
+        std::erase(Running(), this);
+        Stop();
+    }
+}
+
+void TTimer::Arm() {
+    if (FInterval == 0) {
+        Start(0);
+        return;
+    }
+    const auto left = FDue - TClock::Now();
+    Start(static_cast<int>(std::clamp(left, std::chrono::milliseconds(1), kStep).count()));
+}
+
+// The next interval counts from now: a timer that was due in a sleep fires
+// once on waking, not once for every interval the sleep took.
+void TTimer::Elapsed() {
+    if (!FEnabled) {
+        return;
+    }
+    if (FInterval > 0) {
+        const auto now = TClock::Now();
+        const bool due = now >= FDue;
+        if (due) {
+            FDue = now + std::chrono::milliseconds(FInterval);
+        }
+        Arm();
+        if (!due) {
+            return;
+        }
+    }
     if (OnTimer) {
         Guarded(OnTimer);
+    }
+}
+
+void TTimer::FireDue() {
+    const std::vector<TTimer*> running = Running();
+    for (TTimer* timer : running) {
+        if (IsRunning(timer) && timer->FInterval > 0 && TClock::Now() >= timer->FDue) {
+            timer->Elapsed();
+        }
     }
 }
 

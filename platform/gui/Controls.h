@@ -8,6 +8,7 @@
 
 #include "Graphics.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -172,9 +173,12 @@ public:
 };
 
 // Fires OnTimer every Interval milliseconds while enabled; the event comes
-// through the message loop like a click. A timer of interval 0 fires
-// whenever the program has nothing else to do, and never while a window it
-// has shown still waits to be painted.
+// through the message loop like a click. The interval is counted by TClock,
+// which runs on while the computer sleeps: a timer whose time came in a
+// sleep fires within a second of waking, and before the program handles
+// any key or click. A timer of interval 0 fires whenever the program has
+// nothing else to do, and never while a window it has shown still waits to
+// be painted.
 class TTimer : public TComponent {
 public:
     struct THandle;
@@ -183,17 +187,33 @@ public:
     ~TTimer() override;
 
     void SetInterval(int milliseconds);
-    int Interval() const;
+    int Interval() const { return FInterval; }
     void SetEnabled(bool enabled);
-    bool Enabled() const;
+    bool Enabled() const { return FEnabled; }
 
     TNotifyEvent OnTimer;
 
-    // Runs OnTimer under the application's guard; the backend calls it.
-    void Fire();
+    // The backend calls these. Its own timer went off: OnTimer runs, under
+    // the application's guard, if the interval is up.
+    void Elapsed();
+    // Every timer whose interval is up fires; before a key or a click.
+    static void FireDue();
 
 private:
+    // Sets the backend's own timer for the time left, in steps of at most
+    // kStep: the system's timers do not count a sleep.
+    void Arm();
+    // The backend's: its timer goes off after the milliseconds and again
+    // every as many after, or for 0 whenever the program is idle.
+    void Start(int milliseconds);
+    void Stop();
+
+    static constexpr std::chrono::milliseconds kStep{1000};
+
     std::unique_ptr<THandle> FHandle;
+    int FInterval = 0;
+    bool FEnabled = false;
+    std::chrono::milliseconds FDue{0}; // by TClock
 };
 
 // A top-level window of fixed size. It owns every component made on it and

@@ -1,6 +1,7 @@
 // The real window, driven through our GUI class library by clicks, typing
 // and keys: the flow of a test from the introduction to the grade.
 
+#include "Clock.h"
 #include "FormDriver.h"
 
 #include <chrono>
@@ -378,6 +379,79 @@ TEST(Timer, TheTimeOutMarksTheTest) {
     EXPECT_TRUE(window.Reports.empty());
     EXPECT_TRUE(window.Box("V10").Enabled());
     EXPECT_EQ(window.Focused(), "V10");
+}
+
+// The ten minutes count while the computer sleeps: a laptop shut during a
+// test and opened after its end has the test marked as it was when it
+// went to sleep, before anything the pupil does on waking reaches the
+// window, and without a word about a box that cannot be marked.
+struct WakingCase {
+    const char* Name;
+    void (*Wake)(const FormDriver&);
+};
+
+class AfterASleep : public testing::TestWithParam<WakingCase> {};
+
+TEST_P(AfterASleep, TheTestIsMarkedAsItWasWhenItWentToSleep) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    window.Answer(2, {"", "3x", "4"});
+    window.Box("V10").SetFocus();
+    ASSERT_TRUE(window.Form->Button2->Showing());
+
+    TClock::Skip(std::chrono::milliseconds(TForm1::kTestLengthMs + 1000));
+    GetParam().Wake(window);
+
+    ASSERT_TRUE(MarkedByTheTimer(window));
+    EXPECT_TRUE(window.Reports.empty());
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Verdict(2), "");
+    EXPECT_EQ(window.Verdict(3), "Не верно!");
+    EXPECT_EQ(window.Form->C->Caption(), kGrade2);
+    EXPECT_EQ(window.Box("V10").Text(), "10");
+    EXPECT_EQ(window.Box("V11").Text(), "12");
+    EXPECT_EQ(window.Box("V30").Text(), "");
+    EXPECT_FALSE(window.Form->Timer1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timer, AfterASleep,
+    testing::Values(
+        // The window's own timer has not gone off yet: the key comes first.
+        WakingCase{"AKeyIntoTheFirstBox", [](const FormDriver&) { Testing::Type("7"); }},
+        WakingCase{"ABackspace", [](const FormDriver&) { Testing::Press(TKey::Backspace); }},
+        // A press of "Готово!" would name the box that cannot be marked.
+        WakingCase{"AClickOnDone", [](const FormDriver& w) { w.Done(); }},
+        // Nothing: the timer goes off soon after waking, by itself.
+        WakingCase{"Nothing", [](const FormDriver&) {}}),
+    [](const auto& info) { return info.param.Name; });
+
+// A sleep shorter than the time left takes its length from it, no more;
+// the next test has its ten minutes whole.
+TEST(Timer, ASleepWithinTheTimeTakesItsLengthFromIt) {
+    FormDriver window;
+    window.Start();
+    window.Box("V10").SetFocus();
+    TClock::Skip(std::chrono::minutes(9));
+    Testing::Type("5");
+    EXPECT_EQ(window.Box("V10").Text(), "5");
+    EXPECT_TRUE(window.Form->Button2->Showing());
+    EXPECT_TRUE(window.Form->Timer1->Enabled());
+
+    TClock::Skip(std::chrono::minutes(1));
+    Testing::Type("6");
+    ASSERT_TRUE(MarkedByTheTimer(window));
+    EXPECT_EQ(window.Box("V10").Text(), "5");
+
+    window.Form->Button1->SetFocus();
+    Testing::Press(TKey::Space);
+    ASSERT_TRUE(window.Form->Button2->Showing());
+    TClock::Skip(std::chrono::minutes(9));
+    Testing::Type("7");
+    EXPECT_EQ(window.Box("V10").Text(), "7");
+    EXPECT_TRUE(window.Form->Button2->Showing());
+    EXPECT_TRUE(window.Reports.empty());
 }
 
 // At the end of the ten minutes the test is over, whatever the boxes hold:

@@ -19,8 +19,13 @@ class TToolkit : public QApplication {
 public:
     using QApplication::QApplication;
 
+    // A timer whose time came while the computer slept fires before the
+    // pupil's first key or click after waking is handled.
     bool notify(QObject* receiver, QEvent* event) override {
         try {
+            if (event->isInputEvent() || event->type() == QEvent::InputMethod) {
+                TTimer::FireDue();
+            }
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
             Report(error);

@@ -136,9 +136,7 @@ public:
         if (shownOrHidden && !Held.empty() && qobject_cast<QWindow*>(watched) &&
             !AWindowAwaitsPaint()) {
             for (TTimer::THandle* timer : std::exchange(Held, {})) {
-                if (timer->Enabled) {
-                    timer->Timer.start();
-                }
+                timer->Timer.start();
             }
         }
         return false;
@@ -572,38 +570,27 @@ TTimer::TTimer(TForm&, std::string name)
             TIdleGate::Hold(*FHandle);
             return;
         }
-        Fire();
+        Elapsed();
     });
 }
 
-TTimer::~TTimer() = default;
+TTimer::~TTimer() {
+    SetEnabled(false);
+}
 
 TTimer::THandle::~THandle() {
     TIdleGate::Forget(*this);
 }
 
-void TTimer::SetInterval(int milliseconds) {
-    FHandle->Timer.setInterval(milliseconds);
+void TTimer::Start(int milliseconds) {
+    TIdleGate::Forget(*FHandle);
+    FHandle->Timer.start(milliseconds);
 }
 
-int TTimer::Interval() const {
-    return FHandle->Timer.interval();
-}
-
-// Enabling a running timer leaves it running; disabling and enabling it
-// starts its interval afresh. A timer held back by the gate stays enabled.
-void TTimer::SetEnabled(bool enabled) {
-    if (!enabled) {
-        FHandle->Enabled = false;
-        FHandle->Timer.stop();
-    } else if (!FHandle->Enabled) {
-        FHandle->Enabled = true;
-        FHandle->Timer.start();
-    }
-}
-
-bool TTimer::Enabled() const {
-    return FHandle->Enabled;
+// A timer held back by the gate is let go.
+void TTimer::Stop() {
+    TIdleGate::Forget(*FHandle);
+    FHandle->Timer.stop();
 }
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {

@@ -33,7 +33,6 @@ struct TControl::THandle {
 
 struct TTimer::THandle {
     QTimer Timer;
-    bool Enabled = false;
     ~THandle();
 };
 

@@ -64,7 +64,15 @@ bool FireIdleTimers() {
     return !idle.empty();
 }
 
-// Takes the next message that is waiting; false when there is none or the
+// A key or a click, in the client area or on the frame.
+bool IsInput(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
+// Takes the next message that is waiting; a timer whose time came while the
+// computer slept fires before a key or a click is handled. false when there is none or the
 // main window has been closed.
 bool DispatchNext() {
     MSG message;
@@ -76,6 +84,9 @@ bool DispatchNext() {
             Application->Handle().Quit = true;
         }
         return false;
+    }
+    if (IsInput(message.message)) {
+        TTimer::FireDue();
     }
     Dispatch(message);
     return true;
@@ -141,8 +152,8 @@ bool TApplication::ShowQuestionBox(const std::string& question) {
 
 void FireTimer(UINT_PTR id) {
     const auto found = Timers().find(id);
-    if (found != Timers().end() && found->second->Enabled()) {
-        found->second->Fire();
+    if (found != Timers().end()) {
+        found->second->Elapsed();
     }
 }
 
@@ -159,40 +170,16 @@ TTimer::~TTimer() {
     Timers().erase(FHandle->Id);
 }
 
-namespace {
-
-// Starts the system's timer afresh, or stops it. A timer of interval 0 needs
-// none: the message loop fires it when it is idle.
-void Arm(const TTimer::THandle& handle) {
-    if (handle.Enabled && handle.Interval > 0) {
-        SetTimer(handle.Owner, handle.Id, static_cast<UINT>(handle.Interval), nullptr);
+// A timer of interval 0 needs no system timer: the message loop fires it
+// when it is idle.
+void TTimer::Start(int milliseconds) {
+    if (milliseconds > 0) {
+        SetTimer(FHandle->Owner, FHandle->Id, static_cast<UINT>(milliseconds), nullptr);
     } else {
-        KillTimer(handle.Owner, handle.Id);
+        KillTimer(FHandle->Owner, FHandle->Id);
     }
 }
 
-} // namespace
-
-// A new interval starts the count afresh.
-void TTimer::SetInterval(int milliseconds) {
-    FHandle->Interval = std::max(milliseconds, 0);
-    Arm(*FHandle);
-}
-
-int TTimer::Interval() const {
-    return FHandle->Interval;
-}
-
-// Enabling a running timer leaves it running; disabling and enabling it
-// starts its interval afresh.
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled == FHandle->Enabled) {
-        return;
-    }
-    FHandle->Enabled = enabled;
-    Arm(*FHandle);
-}
-
-bool TTimer::Enabled() const {
-    return FHandle->Enabled;
+void TTimer::Stop() {
+    KillTimer(FHandle->Owner, FHandle->Id);
 }

@@ -58,8 +58,6 @@ struct TControl::THandle {
 struct TTimer::THandle {
     HWND Owner = nullptr;
     UINT_PTR Id = 0;
-    int Interval = 0;
-    bool Enabled = false;
 };
 
 struct TApplication::THandle {
