@@ -45,7 +45,7 @@ figure() { # REPORT NAME
 # and when its event loop has answered an event posted right after.
 startup_offscreen() {
     local report
-    report=$("$build/bench/bench_startup" offscreen "$runs" "$quiz" "$bare")
+    report=$("$build/bench/bench_startup" "$offscreen" "$runs" "$quiz" "$bare")
     versus "start-up to first paint, offscreen" $(figure "$report" painted_ms) ms "≤ 1.25 ×"
     versus "peak resident memory, offscreen" $(figure "$report" peak_mib) MiB "≤ +4 MiB"
 }
@@ -88,8 +88,11 @@ echo "Medians; start-up over $runs runs of each, taken in turn. $(nproc) cores, 
 echo
 echo "| figure | quiz | bare window | ratio | goal |"
 echo "|---|---|---|---|---|"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" startup_offscreen
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" clicks offscreen
+# Offscreen on the window tests' screen, on which the window is drawn at its
+# size: the platform's own is too small for it.
+offscreen="offscreen:configfile=$(realpath "$here/../tests/window/qt/offscreen-screen.json")"
+QT_QPA_PLATFORM=$offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" startup_offscreen
+QT_QPA_PLATFORM=$offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" clicks offscreen
 start_session
 startup_xvfb
 [[ -z $windows ]] || startup_wine "$windows"
