@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine for a test, in a prefix of its own, and
 # ends its Wine processes. With FQ_WINE_DISPLAY set it gets a virtual X
-# server with a window manager.
+# server with a window manager. A crash fails the test whatever exit code
+# Wine's debugger leaves behind: after some crashes it is 0.
 #   run-under-wine.sh WINE_DIR PROGRAM [ARGUMENTS...]
 set -euo pipefail
 wine_dir=$1
@@ -10,4 +11,11 @@ source "$(dirname "$0")/wine-session.sh"
 if [[ -n ${FQ_WINE_DISPLAY:-} ]]; then
     start_session 1280x800x24
 fi
-run_wine "$@"
+status=0
+run_wine "$@" 2> >(tee "$work/errors.log" >&2) || status=$?
+wait $! # until the copy of the errors is whole
+if grep -q '^wine: Unhandled' "$work/errors.log"; then
+    echo "the program crashed"
+    exit 1
+fi
+exit "$status"

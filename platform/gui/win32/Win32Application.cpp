@@ -111,10 +111,14 @@ bool PumpMessages() {
     return !Quitting();
 }
 
+// A main window the system could not make ends the program at once: there
+// is nothing to wait for.
 void TApplication::Run() {
-    if (TForm* form = MainForm()) {
-        form->Show();
+    TForm* form = MainForm();
+    if (!form || !form->Handle().Window) {
+        return;
     }
+    form->Show();
     while (!FHandle->Quit) {
         if (!DispatchNext() && !FHandle->Quit && !FireIdleTimers()) {
             WaitMessage();

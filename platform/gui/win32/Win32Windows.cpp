@@ -419,7 +419,7 @@ std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, THandleKind k
     }
     handle->Window = CreateWindowExW(extendedStyle, windowClass, L"", kChildStyle | style, 0, 0, 0,
                                      0, handle->Parent->Window, nullptr, Instance(), handle.get());
-    if (kind != THandleKind::GroupBox) {
+    if (handle->Window && kind != THandleKind::GroupBox) {
         Handles()[handle->Window] = handle.get();
         handle->NativeProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             handle->Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
@@ -439,7 +439,7 @@ TControl::THandle* FormHandleOf(HWND window) {
 }
 
 HWND HostOf(const TControl::THandle& handle) {
-    return handle.Window ? handle.Window : handle.Parent->Window;
+    return handle.Window || !handle.Parent ? handle.Window : handle.Parent->Window;
 }
 
 UINT DpiOf(HWND window) {
@@ -472,14 +472,17 @@ RECT LabelArea(const TControl::THandle& label) {
 }
 
 bool LabelShowing(const TControl::THandle& label) {
-    return label.Visible && IsWindowVisible(label.Parent->Window);
+    const HWND host = HostOf(label);
+    return label.Visible && host && IsWindowVisible(host);
 }
 
-// A parent that is not shown is drawn whole when it appears.
+// A parent that is not shown, or has no window yet, is drawn whole when it
+// appears.
 void RepaintLabel(const TControl::THandle& label) {
-    if (IsWindowVisible(label.Parent->Window)) {
+    const HWND host = HostOf(label);
+    if (label.Kind == THandleKind::Label && host && IsWindowVisible(host)) {
         RECT area = LabelArea(label);
-        InvalidateRect(label.Parent->Window, &area, TRUE);
+        InvalidateRect(host, &area, TRUE);
     }
 }
 

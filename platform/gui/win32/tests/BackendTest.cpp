@@ -879,4 +879,73 @@ TEST_F(Win32Backend, ClosingTheMainWindowEndsTheMessageLoop) {
     EXPECT_FALSE(IsWindowVisible(WindowOf(*Form)));
 }
 
+// Refuses every window the thread asks for while it lives, as Wine does
+// when its desktop could not start: CreateWindowEx fails before the window
+// procedure sees any message.
+class TNoWindows {
+public:
+    TNoWindows() : Hook(SetWindowsHookExW(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {}
+    ~TNoWindows() { UnhookWindowsHookEx(Hook); }
+    TNoWindows(const TNoWindows&) = delete;
+    TNoWindows& operator=(const TNoWindows&) = delete;
+
+    const HHOOK Hook;
+
+private:
+    static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+        return code == HCBT_CREATEWND ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
+// How a form comes to have no window under its labels: none was ever made,
+// or the one it had has gone, its children with it.
+struct HostlessCase {
+    const char* Name;
+    bool Refused;
+};
+
+class HostlessForm : public testing::TestWithParam<HostlessCase> {};
+
+// The form and its labels keep what they are told, and show nothing, until
+// there is a window to draw them on.
+TEST_P(HostlessForm, TakesEveryChangeOfItsLabelsAndItself) {
+    std::unique_ptr<TSampleForm> form;
+    if (GetParam().Refused) {
+        TNoWindows refused;
+        ASSERT_NE(refused.Hook, nullptr);
+        form = std::make_unique<TSampleForm>();
+    } else {
+        form = std::make_unique<TSampleForm>();
+        ASSERT_NE(WindowOf(*form), nullptr);
+        DestroyWindow(WindowOf(*form));
+    }
+    ASSERT_EQ(WindowOf(*form), nullptr);
+    ASSERT_EQ(WindowOf(form->Box), nullptr);
+    for (TLabel* label : {&form->Intro, &form->Verdict}) {
+        label->SetCaption("Верно!");
+        label->SetAutoSize(false);
+        label->SetVisible(false);
+        label->SetVisible(true);
+        label->SetBounds({20, 20, 50, 20});
+        label->SetEnabled(false);
+        label->SetColor(clRed);
+        label->SetFont(BookAntiqua(30));
+        label->SetWordWrap(true);
+        EXPECT_EQ(label->Caption(), "Верно!");
+        EXPECT_TRUE(label->Visible());
+        EXPECT_FALSE(label->Showing());
+        EXPECT_EQ(label->Bounds(), (TRect{20, 20, 50, 20}));
+    }
+    form->SetPosition(10, 10);
+    form->SetClientSize(300, 200);
+    form->Box.Show();
+    EXPECT_FALSE(form->Showing());
+    EXPECT_EQ(form->Bounds(), (TRect{10, 10, 300, 200}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32Backend, HostlessForm,
+                         testing::Values(HostlessCase{"NeverMade", true},
+                                         HostlessCase{"Gone", false}),
+                         [](const auto& info) { return info.param.Name; });
+
 } // namespace
