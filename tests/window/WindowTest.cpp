@@ -752,6 +752,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ClosingCase{"Marked", TStage::Marked, false, false, true},
                     ClosingCase{"TimedOut", TStage::TimedOut, false, false, true}),
     [](const auto& info) { return info.param.Name; });
+// "Старт!" has the focus as soon as the window shows: its key starts the
+// test with no Tab before it.
+class KeyAtTheStart : public testing::TestWithParam<TKey> {};
+
+TEST_P(KeyAtTheStart, PressesStart) {
+    FormDriver window;
+    EXPECT_EQ(window.Focused(), "Button1");
+    Testing::Press(GetParam());
+    EXPECT_TRUE(window.Form->Button2->Showing());
+    EXPECT_TRUE(window.Form->Timer1->Enabled());
+    EXPECT_EQ(window.Focused(), "V10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeyAtTheStart, testing::Values(TKey::Space, TKey::Enter),
+                         [](const auto& info) {
+                             return info.param == TKey::Space ? "Space" : "Enter";
+                         });
 
 TEST(Keyboard, ANewStartIsANewTest) {
     FormDriver window;

@@ -387,8 +387,15 @@ void TForm::Close() {
     }
 }
 
+// A form that holds the focus itself, as it does until it has an order,
+// gives it to the first control of the order.
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
     FTabOrder = order;
+    if (GetFocus() == WindowOf(*this)) {
+        if (HWND focus = FocusOnArrival(Handle())) {
+            ::SetFocus(focus);
+        }
+    }
 }
 
 TControl* TForm::FocusedControl() const {

@@ -79,6 +79,11 @@ RECT LabelArea(const TControl::THandle& label);
 // A label is drawn: it and its parent are shown.
 bool LabelShowing(const TControl::THandle& label);
 
+// The control that takes the focus when the form gets it: the one that had
+// it last, or else the first of the keyboard order that can take it; null
+// for none.
+HWND FocusOnArrival(TControl::THandle& formHandle);
+
 // Design-time pixels (96 per inch) at the DPI of a window's form, times
 // the form's zoom.
 UINT DpiOf(HWND window);

@@ -215,10 +215,11 @@ bool FormMessage(TControl::THandle& handle, UINT message, WPARAM wParam, LPARAM 
         return true;
     case WM_ACTIVATE:
     case WM_SETFOCUS:
-        if ((message == WM_SETFOCUS || LOWORD(wParam) != WA_INACTIVE) &&
-            Focusable(handle.SavedFocus)) {
-            SetFocus(handle.SavedFocus);
-            return true;
+        if (message == WM_SETFOCUS || LOWORD(wParam) != WA_INACTIVE) {
+            if (HWND focus = FocusOnArrival(handle)) {
+                SetFocus(focus);
+                return true;
+            }
         }
         return false;
     case WM_DPICHANGED:
@@ -484,6 +485,18 @@ void RepaintLabel(const TControl::THandle& label) {
         RECT area = LabelArea(label);
         InvalidateRect(host, &area, TRUE);
     }
+}
+
+HWND FocusOnArrival(TControl::THandle& formHandle) {
+    if (Focusable(formHandle.SavedFocus)) {
+        return formHandle.SavedFocus;
+    }
+    for (const TControl* control : FormOf(formHandle).TabOrder()) {
+        if (Focusable(control->Handle().Window)) {
+            return control->Handle().Window;
+        }
+    }
+    return nullptr;
 }
 
 TColor BackgroundOf(const TControl::THandle& handle) {
