@@ -20,8 +20,10 @@ packages=(
   xvfb xauth xdotool wmctrl x11-utils imagemagick openbox
   # the start-up benchmark watches the window from another X client
   libxcb1-dev libxcb-damage0-dev
-  # the screen-reader path: accessibility bus and a small AT-SPI client
-  at-spi2-core dbus dbus-x11 python3-pyatspi
+  # the screen-reader path: accessibility bus and a small AT-SPI client;
+  # a real screen reader (Orca), the desktop's accessibility switch
+  # (gsettings), and the Russian locale Orca speaks in (made with localedef)
+  at-spi2-core dbus dbus-x11 python3-pyatspi orca libglib2.0-bin dconf-gsettings-backend locales
   # validators of the desktop entry and the metainfo; the Debian package,
   # built by debhelper and checked by lintian
   desktop-file-utils appstream dpkg-dev debhelper lintian

@@ -10,12 +10,11 @@ expects ten "Верно!" and the grade-5 message.
 import re
 import sys
 import time
-from fractions import Fraction
 
 import pyatspi
 from gi.repository import GLib
 
-WORD = {"плюс": 1, "минус": -1}
+from spoken import answer, exercise
 
 
 def walk(node):
@@ -94,26 +93,6 @@ def press_covered_start(app):
     print("the covered «Старт!» refused its press")
 
 
-def value(spoken):
-    """ "2 целых 1/3", "1/6", "4" as an exact fraction."""
-    match = re.fullmatch(r"(?:(\d+) (?:целая|целых) )?(\d+)/(\d+)|(\d+)", spoken)
-    if match is None:
-        sys.exit(f"cannot read «{spoken}»")
-    whole, num, den, bare = match.groups()
-    if bare is not None:
-        return Fraction(int(bare))
-    return int(whole or 0) + Fraction(int(num), int(den))
-
-
-def exercise(spoken):
-    """ "Пример 8: 2 целых 1/2 минус 1 целая 1/3" as its number and its exact value."""
-    match = re.fullmatch(r"Пример (\d+): (.+) (плюс|минус) (.+)", spoken)
-    if match is None:
-        sys.exit(f"cannot read «{spoken}»")
-    number, left, word, right = match.groups()
-    return int(number), value(left) + WORD[word] * value(right)
-
-
 def expect_marking_spoken(app, marking):
     """Every box says its exercise, its verdict and its key; the group of the
     exercises says the count and the grade."""
@@ -145,15 +124,10 @@ def main():
     spoken = wait_for("ten exercises", exercises)
     for text in spoken:
         number, exact = exercise(text)
-        whole = exact.numerator // exact.denominator if number >= 5 else 0
-        fraction = exact - whole
-        boxes = {"числитель ответа": fraction.numerator, "знаменатель ответа": fraction.denominator}
-        if number >= 5:
-            boxes["целая часть ответа"] = whole
-        for box, answer in boxes.items():
+        for box, term in answer(number, exact).items():
             node = wait_for(box, lambda: named(app, f"Пример {number}, {box}", pyatspi.ROLE_TEXT))
-            node.queryEditableText().setTextContents(str(answer))
-        print(f"{text} = {whole} {fraction}" if number >= 5 else f"{text} = {fraction}")
+            node.queryEditableText().setTextContents(str(term))
+        print(f"{text} = {exact}")
 
     press_covered_start(app)
     press(app, "Готово!")

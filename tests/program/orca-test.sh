@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The test taken with a real screen reader, Orca, from the keyboard alone:
+# a D-Bus session with the accessibility bus, Orca in Russian with a silent
+# speech back-end, the program, then the client that presses the keys and
+# listens to what Orca says. What Orca said, its whole debug output and the
+# transcript of the test, are kept in ARTEFACTS.
+#   orca-test.sh PROGRAM ARTEFACTS
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || "${1:-}" != --in-session ]]; then
+    exec dbus-run-session -- "$0" --in-session "$@"
+fi
+shift
+source "$here/xsession.sh"
+program=$1
+artefacts=$2
+mkdir -p "$artefacts"
+
+# Orca speaks its own words in the pupil's language.
+if ! locale -a | grep -qix 'ru_RU.utf-\?8'; then
+    mkdir -p "$work/locale"
+    localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
+    export LOCPATH=$work/locale
+fi
+
+start_session
+# The desktop's switch that asks every program to expose itself.
+gsettings set org.gnome.desktop.interface toolkit-accessibility true
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+bus_pid=$!
+bus_registered() {
+    running "$bus_pid" at-spi-bus-launcher
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+wait_for "the accessibility bus on the session bus" bus_registered
+unset AT_SPI_BUS_ADDRESS
+
+mkdir -p "$work/orca"
+cp "$here/orca-customizations.py" "$work/orca/"
+speech=$work/orca.debug
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 orca -u "$work/orca" --debug-file="$speech" >"$work/orca.log" 2>&1 &
+orca_pid=$!
+orca_speaks() {
+    running "$orca_pid" orca
+    grep -q "SPEECH OUTPUT" "$speech" 2>/dev/null
+}
+wait_for "Orca to speak" orca_speaks
+
+# The program exposes itself because Orca has switched accessibility on.
+start_program "$program" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+xdotool windowactivate --sync "$window"
+status=0
+timeout 240 /usr/bin/python3 "$here/orca-client.py" "$speech" >"$artefacts/transcript.txt" || status=$?
+cp "$speech" "$artefacts/orca.debug"
+cat "$artefacts/transcript.txt"
+((status == 0)) || fail "the pupil did not hear the test through"
+close_program
