@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -769,6 +771,82 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, KeyAtTheStart, testing::Values(TKey::Space, T
                          [](const auto& info) {
                              return info.param == TKey::Space ? "Space" : "Enter";
                          });
+
+// What a control shows and tells a screen reader: its text, colour,
+// visibility, place and accessible texts. Controls without a name are
+// known by their place among the form's components.
+std::map<std::string, std::string> Snapshot(const TForm& form) {
+    std::map<std::string, std::string> shown;
+    std::size_t index = 0;
+    for (const auto& component : form.Components()) {
+        const auto* control = dynamic_cast<const TControl*>(component.get());
+        std::string name = component->Name();
+        if (name.empty()) {
+            name = "#";
+            name += std::to_string(index);
+        }
+        ++index;
+        if (!control) {
+            continue;
+        }
+        std::ostringstream out;
+        if (const auto* label = dynamic_cast<const TLabel*>(control)) {
+            out << "«" << label->Caption() << "» in " << label->Font().Color;
+            // An empty label shows nothing, wherever it stands.
+            if (!label->Caption().empty()) {
+                const TRect bounds = label->Bounds();
+                out << " at " << bounds.Left << "," << bounds.Top << " " << bounds.Width << "×"
+                    << bounds.Height;
+            }
+            out << "; ";
+        } else if (const auto* box = dynamic_cast<const TEdit*>(control)) {
+            out << "«" << box->Text() << "»" << (box->ReadOnly() ? " read-only" : "") << "; ";
+        }
+        out << (control->Visible() ? "shown" : "hidden") << "; named «" << control->AccessibleName()
+            << "», described «" << control->AccessibleDescription() << "»";
+        shown[name] = out.str();
+    }
+    return shown;
+}
+
+// A second test starts as clean as the first test of a new window: every
+// box (V and E), key (O and C), verdict and its colour, the grade and what a
+// screen reader is told, whatever the first test left. The first test fills
+// every box and gets every kind of mark.
+TEST(Window, ASecondTestStartsAsCleanAsTheFirst) {
+    const std::vector<int32_t> largest = {9, 9, 9, 9, 7, 8, 6, 6, 7, 7, 7};
+    std::vector<int32_t> zerosThenLargest(11, 0);
+    zerosThenLargest.insert(zerosThenLargest.end(), largest.begin(), largest.end());
+
+    std::map<std::string, std::string> first;
+    {
+        FormDriver fresh(largest);
+        fresh.Start();
+        first = Snapshot(*fresh.Form);
+    }
+
+    FormDriver window(zerosThenLargest);
+    window.Start();
+    for (int number = 1; number <= kProblemCount; ++number) {
+        window.Answer(number, number <= 5   ? kCorrect[number - 1]
+                              : number <= 8 ? TAnswer{"5", "1", "1000"}
+                                            : TAnswer{"1", "1", "0"}); // "Не верно!"
+    }
+    window.Done();
+    ASSERT_EQ(window.Verdict(1), "Верно!");
+    ASSERT_EQ(window.Verdict(6), "");
+    ASSERT_EQ(window.Verdict(9), "Не верно!");
+    ASSERT_TRUE(window.Reports.empty());
+    window.Form->Button1->SetFocus();
+    Testing::Press(TKey::Space);
+    ASSERT_TRUE(window.Form->Button2->Showing());
+
+    const std::map<std::string, std::string> second = Snapshot(*window.Form);
+    ASSERT_EQ(second.size(), first.size());
+    for (const auto& [name, shown] : first) {
+        EXPECT_EQ(second.at(name), shown) << name;
+    }
+}
 
 TEST(Keyboard, ANewStartIsANewTest) {
     FormDriver window;
