@@ -493,9 +493,17 @@ TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::mov
     box->setObjectName(ToQt(Name()));
     SetBoxMargins(*box);
     Attach(Made(box));
+    // The toolkit's screen-reader interface writes a read-only box as any
+    // other: what it writes is undone.
+    QObject::connect(box, &QLineEdit::textChanged, [this, box] {
+        if (box->isReadOnly() && box->text() != Handle().ReadOnlyText) {
+            box->setText(Handle().ReadOnlyText);
+        }
+    });
 }
 
 void TEdit::SetText(const std::string& text) {
+    Handle().ReadOnlyText = ToQt(text);
     As<QLineEdit>(*this)->setText(ToQt(text));
 }
 
@@ -512,7 +520,9 @@ std::string TEdit::SelText() const {
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
-    As<QLineEdit>(*this)->setReadOnly(readOnly);
+    auto* box = As<QLineEdit>(*this);
+    Handle().ReadOnlyText = box->text();
+    box->setReadOnly(readOnly);
 }
 
 bool TEdit::ReadOnly() const {

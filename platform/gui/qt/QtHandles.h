@@ -19,6 +19,8 @@ struct TControl::THandle {
     QWidget* Client = nullptr; // where the controls it holds stand
     // The font's families as asked; the widget is given the first installed.
     std::vector<std::string> FontFamilies;
+    // A box's text as the program set it, which a read-only box keeps.
+    QString ReadOnlyText;
     // Where the control stands and its font's height, in design-time pixels
     // (0: the font was never set). The widget has them at the form's zoom.
     TRect Bounds;

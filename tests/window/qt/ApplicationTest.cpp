@@ -337,6 +337,39 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     [](const auto& info) { return info.param.Name; });
 
+// A screen reader writes a box through the toolkit's accessible interface
+// (AT-SPI's text and value): while a test is answered it may, a marked box
+// keeps what it was marked with.
+TEST(ScreenReader, CannotWriteAMarkedBox) {
+    FormDriver window;
+    window.Start();
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(WidgetOf(window.Box("V10")));
+    ASSERT_NE(box, nullptr);
+    QAccessibleEditableTextInterface* text = box->editableTextInterface();
+    ASSERT_NE(text, nullptr);
+    text->insertText(0, QStringLiteral("10"));
+    EXPECT_EQ(window.Box("V10").Text(), "10");
+    window.Done();
+    ASSERT_FALSE(window.Form->Button2->Visible());
+
+    const std::function<void()> writes[] = {
+        [&] { box->setText(QAccessible::Value, QStringLiteral("99")); },
+        [&] { text->insertText(0, QStringLiteral("7")); },
+        [&] { text->replaceText(0, 1, QStringLiteral("5")); },
+        [&] { text->deleteText(0, 1); },
+    };
+    for (const auto& write : writes) {
+        write();
+        EXPECT_EQ(window.Box("V10").Text(), "10") << &write - writes;
+    }
+
+    window.Form->Button1->SetFocus();
+    Testing::Press(TKey::Space);
+    ASSERT_TRUE(window.Form->Button2->Showing());
+    box->setText(QAccessible::Value, QStringLiteral("3"));
+    EXPECT_EQ(window.Box("V10").Text(), "3");
+}
+
 // The icon is the 32 × 32 picture the program carries: a red square, with
 // no transparent pixel, holding x over y in black.
 TEST(Window, ItsIconIsTheProgramsPicture) {
