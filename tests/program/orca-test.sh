@@ -38,7 +38,13 @@ unset AT_SPI_BUS_ADDRESS
 mkdir -p "$work/orca"
 cp "$here/orca-customizations.py" "$work/orca/"
 speech=$work/orca.debug
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 orca -u "$work/orca" --debug-file="$speech" >"$work/orca.log" 2>&1 &
+# Orca refuses to start while any other Orca of the same user runs on the
+# machine, another test's or a desktop's: it runs where it sees no other
+# process, in a process namespace of its own.
+own_processes=(unshare --pid --fork --kill-child --mount-proc)
+((EUID == 0)) || own_processes+=(--user --map-root-user)
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "${own_processes[@]}" \
+    orca -u "$work/orca" --debug-file="$speech" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 orca_speaks() {
     running "$orca_pid" orca
