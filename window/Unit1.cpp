@@ -292,6 +292,12 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::Button1Click() {
+    // Another program can enable and show the covered "Старт!" through the
+    // system: its press starts nothing, and the button is covered again.
+    if (Answering) {
+        OfferStart(false);
+        return;
+    }
     MakeExercises();
     GroupBox1->Show();
     Button2->Show();

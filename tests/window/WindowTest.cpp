@@ -1009,7 +1009,15 @@ INSTANTIATE_TEST_SUITE_P(
                     // Where a screen reader's action and a click message from another
                     // program end.
                     CoveredStartCase{"ByItsPress",
-                                     [](const FormDriver& w) { w.Form->Button1->Click(); }}),
+                                     [](const FormDriver& w) { w.Form->Button1->Click(); }},
+                    // Another program can enable and show any window through the
+                    // system, and then click it.
+                    CoveredStartCase{"UncoveredByAnotherProgram",
+                                     [](const FormDriver& w) {
+                                         w.Form->Button1->SetEnabled(true);
+                                         w.Form->Button1->SetVisible(true);
+                                         w.Form->Button1->Click();
+                                     }}),
     [](const auto& info) { return info.param.Name; });
 
 // Enter and the keypad's Enter press the focused button, as Space does.
