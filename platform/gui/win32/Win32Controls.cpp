@@ -248,7 +248,9 @@ TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::mov
 
 void TEdit::SetText(const std::string& text) {
     if (text != Text()) {
+        Handle().SettingText = true;
         SetWindowText(WindowOf(*this), text);
+        Handle().SettingText = false;
     }
 }
 
@@ -272,11 +274,12 @@ std::string TEdit::SelText() const {
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
+    Handle().ReadOnly = readOnly;
     SendMessageW(WindowOf(*this), EM_SETREADONLY, readOnly, 0);
 }
 
 bool TEdit::ReadOnly() const {
-    return (GetWindowLongPtrW(WindowOf(*this), GWL_STYLE) & ES_READONLY) != 0;
+    return Handle().ReadOnly;
 }
 
 void TEdit::SetMaxLength(int characters) {

@@ -35,6 +35,10 @@ struct TControl::THandle {
     bool Visible = true;
     bool Enabled = true;
     bool WordWrap = false;
+    // A box's: read-only as the program made it, and whether its text is
+    // being set by the program, not by a message of another program's.
+    bool ReadOnly = false;
+    bool SettingText = false;
     LONG ChildId = 0; // its number for a screen reader, among its parent's children
     // A form's or a group box's: the controls on it in the order they were
     // made, the order in which labels are drawn and a screen reader reads.

@@ -290,11 +290,49 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Another program can send a box any message: it writes a read-only box
+// by none, makes it writable by none, and puts no more in it than typing
+// would. Null for a message the box handles as it does by itself.
+std::optional<LRESULT> GuardBox(const TControl::THandle& box, UINT message, WPARAM wParam,
+                                LPARAM lParam) {
+    const WNDPROC native = box.NativeProc;
+    switch (message) {
+    case EM_SETREADONLY:
+        return (wParam != 0) == box.ReadOnly ? std::nullopt : std::optional<LRESULT>(FALSE);
+    case EM_REPLACESEL:
+        return box.ReadOnly ? std::optional<LRESULT>(0) : std::nullopt;
+    case WM_SETTEXT: {
+        if (box.SettingText || !lParam) {
+            return std::nullopt;
+        }
+        if (box.ReadOnly) {
+            return FALSE;
+        }
+        std::wstring text(reinterpret_cast<const wchar_t*>(lParam));
+        const auto limit =
+            static_cast<std::size_t>(CallWindowProcW(native, box.Window, EM_GETLIMITTEXT, 0, 0));
+        if (text.size() <= limit) {
+            return std::nullopt;
+        }
+        text.resize(limit);
+        return CallWindowProcW(native, box.Window, message, wParam,
+                               reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 // The standard controls, subclassed: their screen-reader names, the focus
-// they may take, their end.
+// they may take, what a box takes from other programs, their end.
 LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     TControl::THandle* handle = HandleOf(window);
     const WNDPROC native = handle->NativeProc;
+    if (handle->Kind == THandleKind::Edit) {
+        if (const std::optional<LRESULT> result = GuardBox(*handle, message, wParam, lParam)) {
+            return *result;
+        }
+    }
     switch (message) {
     case WM_GETOBJECT:
         if (const LRESULT object = AccessibleObject(*handle, wParam, lParam)) {

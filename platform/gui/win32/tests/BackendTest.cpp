@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -266,6 +267,43 @@ TEST_F(Win32Backend, TabIntoABoxSelectsItsText) {
     EXPECT_EQ(Form->Second.SelText(), "12");
     Testing::Type("7");
     EXPECT_EQ(Form->Second.Text(), "7");
+}
+
+// What another program sends a box, as it can send any window: it neither
+// writes a read-only box, nor makes it writable, nor puts more in a box than
+// it takes.
+TEST_F(Win32Backend, ABoxTakesFromOtherProgramsNoMoreThanTypingWould) {
+    struct TMessage {
+        const char* Name;
+        std::function<void(HWND)> Send;
+    };
+    const std::vector<TMessage> writes = {
+        {"WM_SETTEXT",
+         [](HWND box) { SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7")); }},
+        {"EM_REPLACESEL",
+         [](HWND box) { SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"7")); }},
+        {"EM_SETREADONLY, then WM_CHAR",
+         [](HWND box) {
+             SendMessageW(box, EM_SETREADONLY, FALSE, 0);
+             SendMessageW(box, WM_CHAR, L'7', 0);
+         }},
+    };
+    ShowBox();
+    Form->First.SetMaxLength(20);
+    for (const TMessage& write : writes) {
+        Form->First.SetText("5");
+        Form->First.SetReadOnly(true);
+        write.Send(WindowOf(Form->First));
+        EXPECT_EQ(Form->First.Text(), "5") << write.Name;
+        EXPECT_TRUE(Form->First.ReadOnly()) << write.Name;
+    }
+    Form->First.SetReadOnly(false);
+    SendMessageW(WindowOf(Form->First), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(L"1234567890123456789012345"));
+    EXPECT_EQ(Form->First.Text(), "12345678901234567890");
+    Form->First.SetText("");
+    Testing::Type("8");
+    EXPECT_EQ(Form->First.Text(), "8");
 }
 
 TEST_F(Win32Backend, EnterSpaceAndKeypadEnterPressTheFocusedButton) {
