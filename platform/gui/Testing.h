@@ -14,8 +14,9 @@ namespace Testing {
 // Undo is Ctrl+Z.
 enum class TKey { Tab, BackTab, Space, Enter, KeypadEnter, Backspace, Escape, Undo };
 
-// Shows the form and waits until it is on the screen and painted.
-bool ShowAndWait(TForm& form, int milliseconds = 10000);
+// Shows the form and waits until it is on the screen and painted. On a
+// loaded machine a new window may take seconds to map.
+bool ShowAndWait(TForm& form, int milliseconds = 60000);
 
 // Closes the window as the pupil does with the ✕ of its title bar or
 // Alt+F4: the window system asks the window to close.

@@ -370,8 +370,14 @@ TEST(Timer, TheTimeOutMarksTheTest) {
     RunFor(150); // nothing fires before "Старт!"
     EXPECT_TRUE(window.Reports.empty());
     EXPECT_EQ(window.Verdict(1), "");
+    // The answer goes in with the whole ten minutes on the clock, however
+    // long typing takes; the time runs out once it is in its boxes.
+    window.Form->Timer1->SetInterval(600000);
     window.Start();
     window.Answer(1, kCorrect[0]);
+    ASSERT_EQ(window.Answered(1).Num, kCorrect[0].Num);
+    ASSERT_EQ(window.Answered(1).Den, kCorrect[0].Den);
+    window.Form->Timer1->SetInterval(50);
     ASSERT_TRUE(MarkedByTheTimer(window));
     EXPECT_FALSE(window.Form->Timer1->Enabled());
     EXPECT_EQ(window.Verdict(1), "Верно!");

@@ -40,12 +40,17 @@ void Settle() {
 
 } // namespace
 
+// The window manager may give the foreground to another window after the
+// form has asked for it, the one a test before closed while it goes for
+// one: the form asks again until it holds.
 bool ShowAndWait(TForm& form, int milliseconds) {
     form.Show();
     HWND window = form.Handle().Window;
-    SetForegroundWindow(window);
     return WaitUntil(
         [&] {
+            if (GetForegroundWindow() != window) {
+                SetForegroundWindow(window);
+            }
             return form.Handle().Painted && IsWindowVisible(window) &&
                    GetForegroundWindow() == window;
         },
