@@ -13,7 +13,8 @@ unset DISPLAY
 
 # start_wine_program PROGRAM [ARGUMENTS...]: starts a Windows program and
 # waits until its window shows with its caption and has painted, as
-# start_program does. Sets $pid and $window.
+# start_program does. Sets $pid and $window, and keeps the strip below the
+# exercises for wait_for_strip.
 start_wine_program() {
     env "${wine_locale[@]}" "$wine" "$@" >"$work/program.log" 2>&1 &
     pid=$! # env becomes Wine, and Wine the program
@@ -23,6 +24,7 @@ start_wine_program() {
     [[ $title == "_NET_WM_NAME = \"${caption//\"/\\\"}\"" ]] || fail "the window's caption: $title"
     wait_for "the window's first picture" painted
     measure_window
+    bottom_strip "$work/strip.ppm"
 }
 
 # shows_colour LEFT TOP WIDTH HEIGHT RRGGBB: whether the window's area, in
