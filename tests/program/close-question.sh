@@ -1,21 +1,14 @@
 # Closes the program's window through the window manager while a test is
 # answered, sourced by a test once the program runs under xsession.sh: the
 # program asks in its question box first. Enter there, «Нет», keeps the
-# test (the program runs on, the answer in its box, nothing marked); a
-# second close answered «Да» ends the program with exit code 0. Takes a
-# screenshot of the question in $shots/$1.png.
+# test (the program runs on, its window shows, nothing is marked); a second
+# close answered «Да» ends the program with exit code 0. Takes a screenshot
+# of the question in $shots/$1.png. That the answers stay is the window
+# tests' to check, where no text cursor blinks.
 
 click_at 464 316 # "Старт!"
 wait_for_strip '"Готово!" to show after a click on "Старт!"'
 xdotool type --window "$window" --delay 20 "5"
-xdotool key --window "$window" Tab # the text cursor goes to the next box
-
-# The first answer box, its "5" and no text cursor.
-first_box() {
-    measure_window
-    import -window "$window" -crop "$(px 40)x$(px 32)+$(px 204)+$(px 68)" "ppm:$1"
-}
-first_box "$work/answered.ppm"
 
 # The program's other visible window: the question box.
 question_shown() {
@@ -46,8 +39,7 @@ ask_to_close
 import -window root "$shots/$1.png"
 xdotool key Return
 wait_for "the question box to close after Enter" question_gone
-first_box "$work/kept.ppm"
-cmp -s "$work/answered.ppm" "$work/kept.ppm" || fail "the first box changed after «Нет»"
+window_shown || fail "the window is gone after «Нет»"
 bottom_strip "$work/kept-strip.ppm"
 cmp -s "$work/strip.ppm" "$work/kept-strip.ppm" || fail "the test was marked after «Нет»"
 
