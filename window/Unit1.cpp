@@ -286,9 +286,15 @@ void TForm1::FormCreate() {
 }
 
 // Closing the window throws a test being answered away: the pupil is asked
-// first, and the test stays unless the answer is yes.
+// first, and the test stays unless the answer is yes. A test whose time ran
+// out while the question was open has been marked behind it: the window
+// stays, so that the marked test is seen before it is closed.
 bool TForm1::FormCloseQuery() {
-    return !Answering || (Application && Application->Confirm(kCloseQuestion));
+    if (!Answering) {
+        return true;
+    }
+    const bool closing = Application && Application->Confirm(kCloseQuestion);
+    return closing && Answering;
 }
 
 void TForm1::Button1Click() {

@@ -751,6 +751,38 @@ TEST_P(Closing, AsksFirstWhileATestIsAnswered) {
     EXPECT_EQ(window.Verdict(2), "Верно!");
 }
 
+// The ten minutes may run out while the question is open: the test is
+// marked behind it, and the window stays to show the marked test, whatever
+// the answer.
+class ClosingAtTheTimeOut : public testing::TestWithParam<bool> {};
+
+TEST_P(ClosingAtTheTimeOut, LeavesTheMarkedTestOnTheScreen) {
+    FormDriver window;
+    window.Start();
+    window.Answer(1, kCorrect[0]);
+    Application->SetQuestionAnswerer([&](const std::string& question) {
+        window.Questions.push_back(question);
+        TClock::Skip(std::chrono::milliseconds(TForm1::kTestLengthMs + 1000));
+        EXPECT_TRUE(MarkedByTheTimer(window)) << "the time-out waited for the question";
+        return GetParam();
+    });
+
+    Testing::CloseWindow(*window.Form);
+
+    EXPECT_EQ(window.Questions, std::vector<std::string>{TForm1::kCloseQuestion});
+    RunFor(200);
+    EXPECT_TRUE(window.Form->Showing()) << "the marked test was closed unseen";
+    EXPECT_EQ(window.Verdict(1), "Верно!");
+    EXPECT_EQ(window.Form->C->Caption(), kGrade2);
+    // Once seen, it closes at once.
+    Testing::CloseWindow(*window.Form);
+    EXPECT_TRUE(Testing::WaitUntil([&] { return !window.Form->Showing(); }));
+    EXPECT_EQ(window.Questions.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ClosingAtTheTimeOut, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Yes" : "No"; });
+
 INSTANTIATE_TEST_SUITE_P(
     Window, Closing,
     testing::Values(ClosingCase{"BeforeStart", TStage::BeforeStart, false, false, true},
