@@ -44,6 +44,13 @@ windows: deps
 test-windows: windows
 	ctest --preset windows
 
+# The full soak, ten thousand tests in one window, on Qt and under Wine
+# (about three quarters of an hour there); the suite under Wine runs a thousand.
+.PHONY: soak
+soak: build windows
+	SOAK_TESTS=10000 ctest --preset default -R '^Soak\.'
+	SOAK_TESTS=10000 ctest --preset windows -R '^soak_tests$$'
+
 # Draws the window's golden pictures anew into tests/window/qt/goldens; look
 # at each before committing it.
 .PHONY: goldens

@@ -39,20 +39,24 @@ std::optional<long> ResidentKiB() {
     return std::nullopt;
 }
 
-// SOAK_TESTS sets a shorter soak while working on it; memory is judged by
-// the full one only, and not under AddressSanitizer, whose quarantine holds
-// freed memory on purpose.
+// The full soak: ten thousand tests, in which memory must not grow.
+constexpr int kFullSoak = 10000;
+
+// SOAK_TESTS sets the number of tests; without it the soak takes
+// FQ_SOAK_TESTS, as many as the build's own run needs to prove its point
+// (`make soak` runs the full one everywhere). Memory is judged by the full
+// soak only, and not under AddressSanitizer, whose quarantine holds freed
+// memory on purpose.
 int TestCount() {
     const char* count = std::getenv("SOAK_TESTS");
-    return count && *count ? std::atoi(count) : 10000;
+    return count && *count ? std::atoi(count) : FQ_SOAK_TESTS;
 }
 
 bool MemoryJudged() {
 #if defined(__SANITIZE_ADDRESS__)
     return false;
 #else
-    const char* count = std::getenv("SOAK_TESTS");
-    return !(count && *count);
+    return TestCount() >= kFullSoak;
 #endif
 }
 
