@@ -38,13 +38,17 @@ unset AT_SPI_BUS_ADDRESS
 mkdir -p "$work/orca"
 cp "$here/orca-customizations.py" "$work/orca/"
 speech=$work/orca.debug
-# Orca refuses to start while any other Orca of the same user runs on the
-# machine, another test's or a desktop's: it runs where it sees no other
-# process, in a process namespace of its own.
+# Orca refuses to start while any other process named orca of the same user
+# runs on the machine, another test's or a desktop's: it runs where it sees
+# no other process, in a process namespace of its own. Where no namespace
+# can be made (in a chroot, whose root is no mount point), it runs under its
+# interpreter's name, which another test's Orca does not take for its own.
 own_processes=(unshare --pid --fork --kill-child --mount-proc)
 ((EUID == 0)) || own_processes+=(--user --map-root-user)
+orca=$(command -v orca)
+"${own_processes[@]}" true 2>/dev/null || own_processes=("$(sed -n '1s/^#! *//p' "$orca")")
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "${own_processes[@]}" \
-    orca -u "$work/orca" --debug-file="$speech" >"$work/orca.log" 2>&1 &
+    "$orca" -u "$work/orca" --debug-file="$speech" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 orca_speaks() {
     running "$orca_pid" orca
