@@ -31,11 +31,20 @@ packages=(
   # sources to build for it, Wine to run it (in a Russian locale made from
   # the locale sources), the MSI (wixl) and zip packages
   g++-mingw-w64-x86-64-posix googletest wine64 locales msitools wixl zip
+  # the web page: Emscripten, and the browsers and Node that its tests drive
+  # it with (the test driver itself comes from npm, pinned by tests/web's
+  # lockfile)
+  emscripten chromium firefox-esr nodejs npm
 )
 (($# == 0)) || packages=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
+  # a Node from outside Debian (NodeSource's) brings its own npm, which
+  # Debian's npm conflicts with
+  if [[ "$package" == npm ]] && command -v npm >/dev/null; then
+    continue
+  fi
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
