@@ -1,6 +1,6 @@
 // The library's controls on Qt 6 Widgets: a label is a QLabel, a box a
 // QLineEdit, a button a QPushButton, a group box a QGroupBox with a plain
-// area for its controls, a form a top-level QWidget, a timer a QTimer.
+// area for its controls, a form a top-level QWidget.
 
 #include "QtHandles.h"
 
@@ -13,17 +13,14 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace {
@@ -98,56 +95,6 @@ Qt::FocusPolicy DefaultFocus(const QWidget* widget) {
                ? Qt::StrongFocus
                : Qt::NoFocus;
 }
-
-// A shown window whose paint is still to come from the window system: it
-// has not been painted yet, or not since it was restored.
-bool AWindowAwaitsPaint() {
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    return std::any_of(windows.begin(), windows.end(), [](const QWindow* window) {
-        return window->isVisible() && !window->isExposed();
-    });
-}
-
-// Timers of interval 0 wait here while a window awaits its paint, as they
-// wait for a paint message on Windows: their ticks would otherwise come
-// first and keep the window from showing. Made at the first tick held back;
-// it goes with the application.
-class TIdleGate : public QObject {
-public:
-    static void Hold(TTimer::THandle& timer) {
-        if (!Gate) {
-            Gate = new TIdleGate(QCoreApplication::instance());
-            QCoreApplication::instance()->installEventFilter(Gate);
-        }
-        timer.Timer.stop();
-        Gate->Held.insert(&timer);
-    }
-
-    static void Forget(TTimer::THandle& timer) {
-        if (Gate) {
-            Gate->Held.erase(&timer);
-        }
-    }
-
-    // A window is painted while its expose is handled, so a timer started
-    // here fires after the paint.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool shownOrHidden = event->type() == QEvent::Expose || event->type() == QEvent::Hide;
-        if (shownOrHidden && !Held.empty() && qobject_cast<QWindow*>(watched) &&
-            !AWindowAwaitsPaint()) {
-            for (TTimer::THandle* timer : std::exchange(Held, {})) {
-                timer->Timer.start();
-            }
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-
-    static inline QPointer<TIdleGate> Gate;
-    std::set<TTimer::THandle*> Held;
-};
 
 // Asks the form before its window closes, whoever closes it: the window
 // manager for the title bar's ✕ or Alt+F4, or the program.
@@ -571,36 +518,6 @@ void TGroupBox::SetCaption(const std::string& caption) {
 
 std::string TGroupBox::Caption() const {
     return FromQt(As<QGroupBox>(*this)->title());
-}
-
-TTimer::TTimer(TForm&, std::string name)
-    : TComponent(std::move(name)), FHandle(std::make_unique<THandle>()) {
-    QObject::connect(&FHandle->Timer, &QTimer::timeout, [this] {
-        if (FHandle->Timer.interval() == 0 && AWindowAwaitsPaint()) {
-            TIdleGate::Hold(*FHandle);
-            return;
-        }
-        Elapsed();
-    });
-}
-
-TTimer::~TTimer() {
-    SetEnabled(false);
-}
-
-TTimer::THandle::~THandle() {
-    TIdleGate::Forget(*this);
-}
-
-void TTimer::Start(int milliseconds) {
-    TIdleGate::Forget(*FHandle);
-    FHandle->Timer.start(milliseconds);
-}
-
-// A timer held back by the gate is let go.
-void TTimer::Stop() {
-    TIdleGate::Forget(*FHandle);
-    FHandle->Timer.stop();
 }
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {

@@ -47,5 +47,8 @@ inline QWidget* WidgetOf(const TControl& control) {
     return control.Handle().Widget;
 }
 
-// The control of the form that stands for the widget, if there is one.
+// The backend's own functions, by the file that defines them.
+
+// QtControls.cpp: the control of the form that stands for the widget, if
+// there is one.
 TControl* ControlOf(const TForm& form, const QWidget* widget);

@@ -1,13 +1,9 @@
-// The application object on Win32: the message loop with the keys the
-// window answers itself, the timers, and the error box.
+// The application object on Win32: the message loop, with the keys the
+// window answers itself and the timers of interval 0, and the error box.
 
 #include "Win32Handles.h"
 
 #include <commctrl.h>
-
-#include <algorithm>
-#include <map>
-#include <vector>
 
 TApplication::TApplication(int&, char**) : FHandle(std::make_unique<THandle>()) {
     Application = this;
@@ -34,34 +30,6 @@ void Dispatch(const MSG& message) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-// The timers by their id: a WM_TIMER may still be waiting when its timer
-// has gone.
-std::map<UINT_PTR, TTimer*>& Timers() {
-    static std::map<UINT_PTR, TTimer*> timers;
-    return timers;
-}
-
-std::vector<UINT_PTR> IdleTimers() {
-    std::vector<UINT_PTR> idle;
-    for (const auto& [id, timer] : Timers()) {
-        if (timer->Enabled() && timer->Interval() == 0) {
-            idle.push_back(id);
-        }
-    }
-    return idle;
-}
-
-// A timer of interval 0 fires whenever the window has nothing else to do:
-// after every input, paint and timer message that was waiting. True when
-// one fired.
-bool FireIdleTimers() {
-    const std::vector<UINT_PTR> idle = IdleTimers();
-    for (const UINT_PTR id : idle) {
-        FireTimer(id);
-    }
-    return !idle.empty();
 }
 
 // A key or a click, in the client area or on the frame.
@@ -97,10 +65,6 @@ bool Quitting() {
 }
 
 } // namespace
-
-bool IdleTimersEnabled() {
-    return !IdleTimers().empty();
-}
 
 bool PumpMessages() {
     while (DispatchNext()) {
@@ -152,38 +116,4 @@ void TApplication::ShowErrorBox(const std::string& message) {
 bool TApplication::ShowQuestionBox(const std::string& question) {
     return MessageBoxW(BoxOwner(*this), Wide(question).c_str(), L"Подтверждение",
                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
-}
-
-void FireTimer(UINT_PTR id) {
-    const auto found = Timers().find(id);
-    if (found != Timers().end()) {
-        found->second->Elapsed();
-    }
-}
-
-TTimer::TTimer(TForm& owner, std::string name)
-    : TComponent(std::move(name)), FHandle(std::make_unique<THandle>()) {
-    static UINT_PTR lastId = 0;
-    FHandle->Owner = owner.Handle().Window;
-    FHandle->Id = ++lastId;
-    Timers().emplace(FHandle->Id, this);
-}
-
-TTimer::~TTimer() {
-    SetEnabled(false);
-    Timers().erase(FHandle->Id);
-}
-
-// A timer of interval 0 needs no system timer: the message loop fires it
-// when it is idle.
-void TTimer::Start(int milliseconds) {
-    if (milliseconds > 0) {
-        SetTimer(FHandle->Owner, FHandle->Id, static_cast<UINT>(milliseconds), nullptr);
-    } else {
-        KillTimer(FHandle->Owner, FHandle->Id);
-    }
-}
-
-void TTimer::Stop() {
-    KillTimer(FHandle->Owner, FHandle->Id);
 }

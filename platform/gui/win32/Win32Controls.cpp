@@ -1,5 +1,5 @@
 // The library's controls on the Win32 API. A label is drawn by its parent
-// (Win32Windows.cpp); every other control is a window.
+// (Win32Painting.cpp); every other control is a window.
 
 #include "Win32Handles.h"
 
