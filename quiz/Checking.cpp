@@ -20,43 +20,22 @@ std::size_t BlankAt(std::string_view text, bool atEnd) {
     return 0;
 }
 
-int32_t ConvertBox(int number, TAnswerBox box, const std::string& text) {
-    try {
-        return StrToInt(WithoutBlanks(text), text);
-    } catch (EConvertError& error) {
-        error.AddContext(BoxTitle(number, box));
-        throw;
-    }
-}
-
-void Store(TMixedNumber& value, TAnswerBox box, int32_t converted) {
-    switch (box) {
-    case TAnswerBox::Num:
-        value.Num = static_cast<float>(converted);
-        break;
-    case TAnswerBox::Den:
-        value.Den = static_cast<float>(converted);
-        break;
-    case TAnswerBox::Whole:
-        value.Whole = converted;
-        break;
-    }
-}
-
 TMixedNumber ConvertAnswer(int number, const TAnswerTexts& texts) {
     TMixedNumber entered;
     for (const TAnswerBox box : AnswerBoxes(number)) {
-        Store(entered, box, ConvertBox(number, box, BoxText(texts, box)));
+        StoreBox(entered, box, ConvertBox(number, box, BoxText(texts, box)));
     }
     return entered;
 }
 
 bool FractionsEqual(int number, const TMixedNumber& entered, const TMixedNumber& key) {
+    if (entered.Den == 0) {
+        RaiseZeroDenominator(number, entered.Num);
+    }
     try {
         return QuotientsEqual(entered.Num, entered.Den, key.Num, key.Den);
     } catch (EMathError& error) {
-        error.AddContext(entered.Den == 0 ? ZeroDenominatorTitle(number)
-                                          : "Пример " + IntText(number));
+        error.AddContext("Пример " + IntText(number));
         throw;
     }
 }
@@ -73,8 +52,38 @@ std::string_view WithoutBlanks(std::string_view text) {
     return text;
 }
 
-std::string ZeroDenominatorTitle(int number) {
-    return BoxTitle(number, TAnswerBox::Den) + " равен нулю";
+int32_t ConvertBox(int number, TAnswerBox box, const std::string& text,
+                   std::optional<int32_t> bound) {
+    try {
+        const std::string_view digits = WithoutBlanks(text);
+        return bound ? StrToIntWithin(digits, *bound, text) : StrToInt(digits, text);
+    } catch (EConvertError& error) {
+        error.AddContext(BoxTitle(number, box));
+        throw;
+    }
+}
+
+void StoreBox(TMixedNumber& answer, TAnswerBox box, int32_t value) {
+    switch (box) {
+    case TAnswerBox::Num:
+        answer.Num = static_cast<float>(value);
+        break;
+    case TAnswerBox::Den:
+        answer.Den = static_cast<float>(value);
+        break;
+    case TAnswerBox::Whole:
+        answer.Whole = value;
+        break;
+    }
+}
+
+void RaiseZeroDenominator(int number, float num) {
+    try {
+        RaiseDivisionByZero(num);
+    } catch (EMathError& error) {
+        error.AddContext(BoxTitle(number, TAnswerBox::Den) + " равен нулю");
+        throw;
+    }
 }
 
 bool AnswerFilled(int number, const TAnswerTexts& texts) {
@@ -86,19 +95,23 @@ bool AnswerFilled(int number, const TAnswerTexts& texts) {
     return fractionFilled && !empty(texts.Whole) && texts.Whole != "0";
 }
 
-TVerdict CheckAnswer(TQuiz& quiz, int number, const TAnswerTexts& texts) {
+TVerdict JudgeAnswer(TQuiz& quiz, int number, const TMixedNumber& entered) {
     TProblem& problem = ProblemOf(quiz, number);
-    if (!AnswerFilled(number, texts)) {
-        return vdNotFilled;
-    }
-    problem.Entered = ConvertAnswer(number, texts);
-    const bool correct = FractionsEqual(number, problem.Entered, problem.Key) &&
-                         (!HasWholePart(number) || problem.Entered.Whole == problem.Key.Whole);
+    problem.Entered = entered;
+    const bool correct = FractionsEqual(number, entered, problem.Key) &&
+                         (!HasWholePart(number) || entered.Whole == problem.Key.Whole);
     if (!correct) {
         return vdUnmarked;
     }
     quiz.CorrectCount += 1;
     return vdCorrect;
+}
+
+TVerdict CheckAnswer(TQuiz& quiz, int number, const TAnswerTexts& texts) {
+    if (!AnswerFilled(number, texts)) {
+        return vdNotFilled;
+    }
+    return JudgeAnswer(quiz, number, ConvertAnswer(number, texts));
 }
 
 const std::string& GradeFor(float correctCount) {

@@ -2,6 +2,8 @@
 
 #include "Types.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,19 +18,37 @@ std::string_view WithoutBlanks(std::string_view text);
 // part "0" does not, while "00" or " 0" do.
 bool AnswerFilled(int number, const TAnswerTexts& texts);
 
-// Marks exercise `number` (1..10) against its key from the texts of its boxes;
-// stores the converted answer and counts it when correct. Any fraction equal
-// in value to the key's is accepted; the whole part must match exactly.
-// Blanks around the digits are ignored. A text that is not a 32-bit integer
-// raises EConvertError, quoting it as typed, and a zero denominator the
-// arithmetic error of its division; both name the exercise and the box.
+// The text of one box of exercise `number`, the blanks around its digits
+// ignored, as a 32-bit integer, and one within -bound..bound when a bound is
+// given. A text that is not such a number raises EConvertError, quoting it as
+// typed and naming the exercise and the box.
+int32_t ConvertBox(int number, TAnswerBox box, const std::string& text,
+                   std::optional<int32_t> bound = std::nullopt);
+
+// Puts the converted value of a box into its place in an answer; numerators
+// and denominators are held in single precision.
+void StoreBox(TMixedNumber& answer, TAnswerBox box, int32_t value);
+
+// Raises the arithmetic error of the division by the zero denominator of
+// exercise `number`'s answer, whose numerator is `num`: "Пример 3,
+// знаменатель ответа равен нулю: деление на ноль".
+[[noreturn]] void RaiseZeroDenominator(int number, float num);
+
+// Judges the converted answer of exercise `number` against its key, after
+// storing it as the exercise's entered answer. Any fraction equal in value to
+// the key's is accepted; the whole part must match exactly. A correct answer
+// is vdCorrect and adds 1 to CorrectCount, the count of correct answers of
+// the marking; a wrong one is vdUnmarked, which leaves its verdict label as it
+// was. A zero denominator raises RaiseZeroDenominator's error.
+TVerdict JudgeAnswer(TQuiz& quiz, int number, const TMixedNumber& entered);
+
+// Marks exercise `number` (1..10) from the texts of its boxes: vdNotFilled
+// when the answer is not filled in, otherwise every box converted as a 32-bit
+// integer, numerator, denominator, whole part, and the answer judged. A box
+// that does not convert raises its EConvertError before anything is stored.
 // Values are taken as they come: beyond 2^24 single precision rounds them, so
 // a whole test is marked with MarkTest, which refuses those first.
 TVerdict CheckAnswer(TQuiz& quiz, int number, const TAnswerTexts& texts);
-
-// "Пример 3, знаменатель ответа равен нулю": what the error of a division by
-// an entered zero denominator is prefixed with.
-std::string ZeroDenominatorTitle(int number);
 
 // The grade message for the count of correct answers.
 const std::string& GradeFor(float correctCount);

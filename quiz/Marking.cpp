@@ -3,59 +3,54 @@
 #include "AnswerKey.h"
 #include "Checking.h"
 #include "Errors.h"
-#include "Fraction.h"
-#include "SysUtils.h"
+
+#include <variant>
 
 namespace {
 
-// As CheckAnswer converts a box, blanks and all, within the one bound.
-int32_t ConvertBox(const std::string& text) {
-    return StrToIntWithin(WithoutBlanks(text), kLargestAnswerTerm, text);
-}
-
-// The first box of a filled-in answer that fails, if any.
-std::optional<TBoxError> FailingBox(int number, const TAnswerTexts& texts) {
-    int32_t num = 0;
+// A filled-in answer converted once, box by box (numerator, denominator,
+// whole part): its value, or the first box that fails. A zero denominator
+// fails as soon as it is read, before the whole part, with the error the
+// judging's division by it would raise.
+std::variant<TMixedNumber, TBoxError> Converted(int number, const TAnswerTexts& texts) {
+    TMixedNumber answer;
     for (const TAnswerBox box : AnswerBoxes(number)) {
-        int32_t value = 0;
         try {
-            value = ConvertBox(BoxText(texts, box));
-        } catch (const EConvertError& error) {
-            return TBoxError{number, box, BoxTitle(number, box) + ": " + error.what()};
-        }
-        if (box == TAnswerBox::Num) {
-            num = value;
-        }
-        if (box == TAnswerBox::Den && value == 0) {
-            // The error the check's division by it would raise.
-            try {
-                RaiseDivisionByZero(num);
-            } catch (const EMathError& error) {
-                return TBoxError{number, box, ZeroDenominatorTitle(number) + ": " + error.what()};
+            StoreBox(answer, box, ConvertBox(number, box, BoxText(texts, box), kLargestAnswerTerm));
+            if (box == TAnswerBox::Den && answer.Den == 0) {
+                RaiseZeroDenominator(number, answer.Num);
             }
+        } catch (const Exception& error) {
+            return TBoxError{number, box, error.what()};
         }
     }
-    return std::nullopt;
+    return answer;
 }
 
 } // namespace
 
 TMarking MarkTest(TQuiz& quiz, const TAnswerSheet& answers, TMarkMode mode) {
+    // Filled in and converted: the answers the judging takes.
+    std::array<std::optional<TMixedNumber>, kProblemCount> entered;
     TMarking marking;
-    std::array<bool, kProblemCount> failed{};
-    for (const TExercise& exercise : Exercises()) {
-        const TAnswerTexts& texts = answers[exercise.Number - 1];
-        if (!AnswerFilled(exercise.Number, texts)) {
+    for (int number = 1; number <= kProblemCount; ++number) {
+        const TAnswerTexts& texts = answers[number - 1];
+        if (!AnswerFilled(number, texts)) {
+            marking.Verdicts[number - 1] = vdNotFilled;
             continue;
         }
-        std::optional<TBoxError> failure = FailingBox(exercise.Number, texts);
-        failed[exercise.Number - 1] = failure.has_value();
-        if (failure && !marking.Failure) {
-            marking.Failure = std::move(failure);
+        auto converted = Converted(number, texts);
+        if (auto* answer = std::get_if<TMixedNumber>(&converted)) {
+            entered[number - 1] = *answer;
+            continue;
+        }
+        marking.Verdicts[number - 1] = vdUnmarked;
+        if (!marking.Failure) {
+            marking.Failure = std::get<TBoxError>(std::move(converted));
         }
     }
     if (mode == TMarkMode::Checked && marking.Failure) {
-        return marking;
+        return {.Failure = std::move(marking.Failure)};
     }
     marking.Failure.reset();
 
@@ -64,8 +59,9 @@ TMarking MarkTest(TQuiz& quiz, const TAnswerSheet& answers, TMarkMode mode) {
     }
     quiz.CorrectCount = 0;
     for (int number = 1; number <= kProblemCount; ++number) {
-        marking.Verdicts[number - 1] =
-            failed[number - 1] ? vdUnmarked : CheckAnswer(quiz, number, answers[number - 1]);
+        if (entered[number - 1]) {
+            marking.Verdicts[number - 1] = JudgeAnswer(quiz, number, *entered[number - 1]);
+        }
     }
     marking.Grade = &GradeFor(quiz.CorrectCount);
     return marking;

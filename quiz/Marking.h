@@ -34,13 +34,13 @@ struct TMarking {
 // The texts of the answer boxes of exercises 1 to 10.
 using TAnswerSheet = std::array<TAnswerTexts, kProblemCount>;
 
-// Marks a whole test. First every filled-in answer is converted, exercise by
-// exercise, numerator, denominator, whole part, the blanks around the digits
-// ignored: a box fails on a text that is not an integer, a number beyond
-// ±kLargestAnswerTerm, or a denominator that converts to 0. In Checked mode the first failure is
-// returned and nothing else happens. Otherwise the keys of all ten exercises
-// are computed, each answer is checked (one that failed is a wrong answer,
-// vdUnmarked, and is not converted again) and the test is graded; this part
+// Marks a whole test. First every filled-in answer is converted once,
+// exercise by exercise, numerator, denominator, whole part, the blanks around
+// the digits ignored: a box fails on a text that is not an integer, a number
+// beyond ±kLargestAnswerTerm, or a denominator that converts to 0. In Checked
+// mode the first failure is returned and nothing else happens. Otherwise the
+// keys of all ten exercises are computed, each converted answer is judged (one
+// that failed is a wrong answer, vdUnmarked) and the test is graded; this part
 // cannot fail on the pupil's texts. A quiz that was never generated raises the
 // arithmetic error of its first key.
 TMarking MarkTest(TQuiz& quiz, const TAnswerSheet& answers, TMarkMode mode);

@@ -32,7 +32,7 @@ struct TProblem {
 // first generation.
 struct TQuiz {
     std::array<TProblem, kProblemCount> Problems{};
-    float CorrectCount = 0;
+    float CorrectCount = 0; // the answers judged vdCorrect by the last marking
 
     bool operator==(const TQuiz&) const = default;
 };
@@ -68,5 +68,5 @@ inline const std::string& BoxText(const TAnswerTexts& texts, TAnswerBox box) {
 enum TVerdict {
     vdNotFilled, // "Не верно!": the answer is not filled in
     vdCorrect,   // "Верно!" in green
-    vdUnmarked,  // filled in but wrong: no mark
+    vdUnmarked,  // filled in but wrong: no mark, the verdict label stays as it was
 };

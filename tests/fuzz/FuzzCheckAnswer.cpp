@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int64_t kLargestTerm = int64_t{1} << 24;
-
 void Require(bool holds, const char* what) {
     if (!holds) {
         std::fprintf(stderr, "%s\n", what);
@@ -117,8 +115,8 @@ Outcome Expected(int number, const TAnswerTexts& texts) {
         const std::string start = exercise + box.Name + ": ";
         if (!reading.Integer) {
             fail(start, " — не целое число");
-        } else if (!reading.Value || *reading.Value > kLargestTerm ||
-                   *reading.Value < -kLargestTerm) {
+        } else if (!reading.Value || *reading.Value > kLargestAnswerTerm ||
+                   *reading.Value < -kLargestAnswerTerm) {
             fail(start, " — слишком большое число");
         } else if (box.Kind == TAnswerBox::Den && *reading.Value == 0) {
             fail(exercise + "знаменатель ответа равен нулю: ",

@@ -2,6 +2,7 @@
 #include "AnswerKey.h"
 #include "Errors.h"
 #include "Generator.h"
+#include "Marking.h"
 #include "Support.h"
 
 #include <gtest/gtest.h>
@@ -114,8 +115,7 @@ TEST(CheckAnswer, StoresTheConvertedAnswerOnlyWhenFilled) {
 }
 
 TEST(CheckAnswer, AgreesWithExactEqualityOnManyAnswers) {
-    // Answers within what single precision holds exactly: |values| <= 2^24.
-    constexpr int32_t kLimit = 1 << 24;
+    // Answers within what single precision holds exactly.
     std::mt19937 random(12345);
     auto between = [&random](int32_t lo, int32_t hi) {
         return std::uniform_int_distribution<int32_t>(lo, hi)(random);
@@ -134,7 +134,8 @@ TEST(CheckAnswer, AgreesWithExactEqualityOnManyAnswers) {
                 int64_t num = 0, den = 1, whole = HasWholePart(number) ? key.Whole : 0;
                 switch (i % 5) {
                 case 0: { // equivalent, scaled, any sign
-                    const int32_t factor = between(1, kLimit / static_cast<int32_t>(key.Den));
+                    const int32_t factor =
+                        between(1, kLargestAnswerTerm / static_cast<int32_t>(key.Den));
                     const int sign = between(0, 1) ? 1 : -1;
                     num = sign * factor * Exact(key.Num);
                     den = sign * factor * Exact(key.Den);
@@ -146,7 +147,7 @@ TEST(CheckAnswer, AgreesWithExactEqualityOnManyAnswers) {
                     break;
                 case 2: // zero numerator
                     num = 0;
-                    den = between(1, kLimit);
+                    den = between(1, kLargestAnswerTerm);
                     break;
                 case 3: // the whole part moved into an improper fraction
                     num = Exact(key.Num) + Exact(key.Den);
@@ -154,8 +155,8 @@ TEST(CheckAnswer, AgreesWithExactEqualityOnManyAnswers) {
                     whole -= 1;
                     break;
                 default: // anything
-                    num = between(-kLimit, kLimit);
-                    den = between(-kLimit, kLimit);
+                    num = between(-kLargestAnswerTerm, kLargestAnswerTerm);
+                    den = between(-kLargestAnswerTerm, kLargestAnswerTerm);
                     whole = between(-3, 12);
                 }
                 if (den == 0 || (HasWholePart(number) && whole == 0)) {
@@ -266,6 +267,7 @@ TEST(CheckAnswer, ErrorsNameTheExerciseAndTheBox) {
         SCOPED_TRACE("exercise " + std::to_string(c.Number) + ": «" + c.Texts.Whole + "» «" +
                      c.Texts.Num + "»/«" + c.Texts.Den + "»");
         TQuiz quiz = GeneratedWithKeys({});
+        ProblemOf(quiz, c.Number).Entered = {7, 7, 7}; // the answer of an earlier check
         const TQuiz before = quiz;
         const auto error = ErrorOf(quiz, c.Number, c.Texts);
         ASSERT_TRUE(error.has_value()) << "the answer was accepted";
@@ -275,6 +277,9 @@ TEST(CheckAnswer, ErrorsNameTheExerciseAndTheBox) {
             // A box that fails leaves the entered answer as it was, even when
             // earlier boxes of the exercise converted.
             EXPECT_TRUE(quiz == before);
+        } else {
+            // The answer was converted and stored before its division failed.
+            EXPECT_EQ(ProblemOf(quiz, c.Number).Entered.Den, 0);
         }
     }
 }
