@@ -86,11 +86,6 @@ template <typename T> T* Made(const TForm& form, const char* name) {
     return control;
 }
 
-// A label that the test writes: autosized ones grow with their text.
-void ShowText(TLabel* label, const std::string& text) {
-    label->SetCaption(text);
-}
-
 std::string TextOf(const TEdit* box) {
     return box ? box->Text() : std::string();
 }
@@ -374,7 +369,7 @@ void TForm1::ShowMarking(const TMarking& marking) {
         ShowVerdict(number, marking.Verdicts.at(number - 1));
         ShowMarkedSpeech(number);
     }
-    ShowText(C, *marking.Grade);
+    C->SetCaption(*marking.Grade);
     GroupBox1->SetAccessibleName(MarkingSpeech(Quiz.CorrectCount, *marking.Grade));
     // The marked test is what the teacher reads: no key changes it.
     SetAnswersReadOnly(true);
@@ -392,15 +387,15 @@ void TForm1::ShowOperands(int number) {
                                            problem.Right.Den};
     for (std::size_t i = 0; i < operands.size(); ++i) {
         if (row.Operand[i]) {
-            ShowText(row.Operand[i], NumberText(operands[i]));
+            row.Operand[i]->SetCaption(NumberText(operands[i]));
         }
     }
     // A whole part of 0 is not shown; its label keeps its text.
     if (row.FirstWhole && problem.Left.Whole != 0) {
-        ShowText(row.FirstWhole, IntText(problem.Left.Whole));
+        row.FirstWhole->SetCaption(IntText(problem.Left.Whole));
     }
     if (row.SecondWhole && problem.Right.Whole != 0) {
-        ShowText(row.SecondWhole, IntText(problem.Right.Whole));
+        row.SecondWhole->SetCaption(IntText(problem.Right.Whole));
     }
     // A screen reader says the exercise as a whole, on its number and with
     // each of its boxes.
@@ -428,10 +423,10 @@ void TForm1::ShowMarkedSpeech(int number) {
 void TForm1::ShowKey(int number) {
     const TMixedNumber& key = ProblemOf(Quiz, number).Key;
     TRowControls& row = Row(number);
-    ShowText(row.KeyNum, NumberText(key.Num));
-    ShowText(row.KeyDen, NumberText(key.Den));
+    row.KeyNum->SetCaption(NumberText(key.Num));
+    row.KeyDen->SetCaption(NumberText(key.Den));
     if (row.KeyWhole) {
-        ShowText(row.KeyWhole, IntText(key.Whole));
+        row.KeyWhole->SetCaption(IntText(key.Whole));
     }
     row.Verdict->SetAccessibleDescription("Правильный ответ: " + KeySpeech(number, key));
 }
@@ -440,15 +435,15 @@ void TForm1::ShowVerdict(int number, TVerdict verdict) {
     TLabel* label = Row(number).Verdict;
     switch (verdict) {
     case vdCorrect:
-        ShowText(label, "Верно!");
+        label->SetCaption("Верно!");
         label->SetFontColor(clGreen);
         break;
     case vdNotFilled:
-        ShowText(label, "Не верно!");
+        label->SetCaption("Не верно!");
         label->SetFontColor(clRed);
         break;
     case vdUnmarked: // a wrong answer gets no mark; its key stands beside it
-        ShowText(label, "");
+        label->SetCaption("");
         label->SetFontColor(clRed);
         break;
     }
@@ -464,13 +459,13 @@ void TForm1::ClearResults() {
         }
         for (TLabel* label : {row.KeyNum, row.KeyDen, row.KeyWhole, row.Verdict}) {
             if (label) {
-                ShowText(label, "");
+                label->SetCaption("");
             }
         }
         row.Verdict->SetFontColor(clRed);
         row.Verdict->SetAccessibleDescription("");
     }
-    ShowText(C, "");
+    C->SetCaption("");
     GroupBox1->SetAccessibleName("");
 }
 
