@@ -178,23 +178,19 @@ private:
     std::size_t At = 0;
 };
 
-// A control's object. It asks for the control by its window on every call,
-// so that a screen reader that keeps it after the control has gone gets the
-// system's answers.
-class TAccessible final : public IAccessible {
+// The system's own object for a window, forwarded whole, but for the simple
+// elements that an object made on it adds: the system knows nothing of
+// them, and they have no value, action, help or keyboard shortcut and
+// cannot be selected.
+class TForwardingAccessible : public IAccessible {
 public:
-    TAccessible(HWND window, IAccessible* standard) : Window(window), Standard(standard) {}
-    TAccessible(const TAccessible&) = delete;
-    TAccessible& operator=(const TAccessible&) = delete;
+    TForwardingAccessible(const TForwardingAccessible&) = delete;
+    TForwardingAccessible& operator=(const TForwardingAccessible&) = delete;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
         if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
-            return S_OK;
-        }
-        if (id == __uuidof(IEnumVARIANT) && Control() && !Control()->Children.empty()) {
-            *object = static_cast<IEnumVARIANT*>(new TChildren(ChildrenOf(*Control())));
             return S_OK;
         }
         return Standard->QueryInterface(id, object);
@@ -203,10 +199,127 @@ public:
     ULONG STDMETHODCALLTYPE Release() override {
         const LONG left = InterlockedDecrement(&References);
         if (left == 0) {
-            Standard->Release();
             delete this;
         }
         return left;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        return Standard->GetTypeInfoCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+        return Standard->GetTypeInfo(index, locale, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
+                                            DISPID* ids) override {
+        return Standard->GetIDsOfNames(id, names, count, locale, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
+                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* error,
+                                     UINT* wrong) override {
+        return Standard->Invoke(member, id, locale, flags, parameters, result, error, wrong);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return Standard->get_accParent(parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        return Standard->get_accChildCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        return Simple(child) ? None(object) : Standard->get_accChild(child, object);
+    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        return Standard->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+        return Standard->put_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        return Simple(child) ? None(value) : Standard->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return Standard->put_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        return Simple(child) ? None(description) : Standard->get_accDescription(child, description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        return Standard->get_accRole(child, role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        return Standard->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return Simple(child) ? None(help) : Standard->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        return Simple(child) ? None(file) : Standard->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        return Simple(child) ? None(shortcut) : Standard->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
+        return Standard->get_accFocus(child);
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
+        return Standard->get_accSelection(children);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return Simple(child) ? None(action) : Standard->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        return Simple(child) ? S_FALSE : Standard->accSelect(flags, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
+        return Standard->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return Standard->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
+        return Standard->accHitTest(left, top, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return Standard->accDoDefaultAction(child);
+    }
+
+protected:
+    explicit TForwardingAccessible(IAccessible* standard) : Standard(standard) {}
+    virtual ~TForwardingAccessible() { Standard->Release(); }
+
+    // A child that is one of the simple elements this object adds.
+    virtual bool Simple(const VARIANT& child) const = 0;
+
+    // What a simple element answers when it has nothing to say.
+    template <typename T> static HRESULT None(T** result) {
+        *result = nullptr;
+        return S_FALSE;
+    }
+
+    IAccessible* const Standard;
+
+private:
+    LONG References = 1;
+};
+
+// A control's object: its name, description and role as the library gives
+// them, its labels as simple elements, a box's text and a button's press.
+// It asks for the control by its window on every call, so that a screen
+// reader that keeps it after the control has gone gets the system's
+// answers.
+class TAccessible final : public TForwardingAccessible {
+public:
+    TAccessible(HWND window, IAccessible* standard)
+        : TForwardingAccessible(standard), Window(window) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (id == __uuidof(IEnumVARIANT) && Control() && !Control()->Children.empty()) {
+            *object = static_cast<IEnumVARIANT*>(new TChildren(ChildrenOf(*Control())));
+            return S_OK;
+        }
+        return TForwardingAccessible::QueryInterface(id, object);
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
@@ -224,11 +337,7 @@ public:
         if (control && !control->AccessibleDescription.empty()) {
             return Text(control->AccessibleDescription, description);
         }
-        if (Label(child)) {
-            *description = nullptr;
-            return S_FALSE;
-        }
-        return Standard->get_accDescription(child, description);
+        return TForwardingAccessible::get_accDescription(child, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         const TControl::THandle* control = Label(child) ? Label(child) : Self(child);
@@ -266,15 +375,12 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
         *object = nullptr;
-        if (Label(child)) {
-            return S_FALSE; // a simple element: its parent answers for it
-        }
         if (const TControl::THandle* windowed = Windowed(child)) {
             return Ole()->AccessibleObjectFromWindow(windowed->Window, OBJID_CLIENT,
                                                      __uuidof(IDispatch),
                                                      reinterpret_cast<void**>(object));
         }
-        return Standard->get_accChild(child, object);
+        return TForwardingAccessible::get_accChild(child, object);
     }
     // The point is on a label when it is on no window of the form or the
     // group box, and the label made last that covers it is shown.
@@ -300,7 +406,7 @@ public:
         if (const TControl::THandle* self = Self(child); self && self->Kind == THandleKind::Edit) {
             return Text(static_cast<const TEdit*>(self->Control)->Text(), value);
         }
-        return Label(child) ? S_FALSE : Standard->get_accValue(child, value);
+        return TForwardingAccessible::get_accValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
         if (const TControl::THandle* self = Self(child); self && self->Kind == THandleKind::Edit) {
@@ -322,7 +428,7 @@ public:
             *action = nullptr;
             return Pressable(*self) ? Text(std::wstring(L"Нажать"), action) : S_FALSE;
         }
-        return Label(child) ? S_FALSE : Standard->get_accDefaultAction(child, action);
+        return TForwardingAccessible::get_accDefaultAction(child, action);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         if (const TControl::THandle* self = Self(child);
@@ -336,53 +442,12 @@ public:
         return Standard->accDoDefaultAction(child);
     }
 
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        return Standard->GetTypeInfoCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-        return Standard->GetTypeInfo(index, locale, info);
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
-                                            DISPID* ids) override {
-        return Standard->GetIDsOfNames(id, names, count, locale, ids);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
-                                     DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* error,
-                                     UINT* wrong) override {
-        return Standard->Invoke(member, id, locale, flags, parameters, result, error, wrong);
-    }
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-        return Standard->get_accParent(parent);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-        return Label(child) ? S_FALSE : Standard->get_accHelp(child, help);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-        return Label(child) ? S_FALSE : Standard->get_accHelpTopic(file, child, topic);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-        return Label(child) ? S_FALSE : Standard->get_accKeyboardShortcut(child, shortcut);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override {
-        return Standard->get_accFocus(child);
-    }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
-        return Standard->get_accSelection(children);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-        return Label(child) ? S_FALSE : Standard->accSelect(flags, child);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        return Standard->accNavigate(direction, start, end);
-    }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
-        return Standard->put_accName(child, name);
-    }
-
 private:
-    ~TAccessible() = default;
+    ~TAccessible() override = default;
 
     const TControl::THandle* Control() const { return HandleOf(Window); }
+
+    bool Simple(const VARIANT& child) const override { return Label(child) != nullptr; }
 
     // The control itself, when the question is about it.
     const TControl::THandle* Self(const VARIANT& child) const {
@@ -432,9 +497,7 @@ private:
         return children;
     }
 
-    LONG References = 1;
     HWND Window;
-    IAccessible* Standard;
 };
 
 } // namespace
