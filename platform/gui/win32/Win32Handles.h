@@ -17,39 +17,47 @@
 enum class THandleKind { Form, Label, Edit, Button, GroupBox };
 
 // A control. A label has no window of its own: the form or group box it
-// stands on draws it, as text on the parent's background.
+// stands on draws it, as text on the parent's background. The fields are
+// grouped by the kinds of control that use them.
 struct TControl::THandle {
+    // Every control's.
     TControl* Control = nullptr;
     THandleKind Kind = THandleKind::Label;
     THandle* Parent = nullptr;
-    HWND Window = nullptr;        // none for a label
-    WNDPROC NativeProc = nullptr; // a standard control's own window procedure
-    TRect Bounds;                 // in design-time pixels
+    HWND Window = nullptr; // none for a label
+    TRect Bounds;          // in design-time pixels
     TFont Font;
     std::optional<TColor> Color; // none: the parent's shows through
     bool TabStop = false;
     std::string AccessibleName;
     std::string AccessibleDescription;
-    // A label's.
+    LONG ChildId = 0; // its number for a screen reader, among its parent's children
+
+    // A label's: what a control's window would keep.
     std::wstring Caption;
     bool Visible = true;
     bool Enabled = true;
     bool WordWrap = false;
+
+    // A box's and a button's: the standard control's own window procedure.
+    WNDPROC NativeProc = nullptr;
+
     // A box's: read-only as the program made it, and whether its text is
     // being set by the program, not by a message of another program's.
     bool ReadOnly = false;
     bool SettingText = false;
-    LONG ChildId = 0; // its number for a screen reader, among its parent's children
+
     // A form's or a group box's: the controls on it in the order they were
     // made, the order in which labels are drawn and a screen reader reads.
     std::vector<THandle*> Children;
     LONG LastChildId = 0;
-    // A form's: its DPI, the control that had the focus last (it gets it
-    // back when the window is active again), whether it has been painted
-    // and whether it shows the program's icon.
+
+    // A form's: its monitor's DPI, and how much smaller than its design it
+    // is drawn so that it fits on its monitor, fixed once it has been shown;
+    // the control that had the focus last, which gets it back when the
+    // window is active again; whether it has been painted and whether it
+    // shows the program's icon.
     UINT Dpi = USER_DEFAULT_SCREEN_DPI;
-    // A form's: how much smaller than its design it is drawn, so that it
-    // fits on its monitor; fixed once it has been shown.
     double Zoom = 1.0;
     bool Placed = false;
     HWND SavedFocus = nullptr;
