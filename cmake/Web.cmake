@@ -1,0 +1,43 @@
+# The web build, made with Emscripten: GoogleTest built from Debian's
+# sources with the same compiler, and every test program run in headless
+# Chromium by tests/web/run-program.mjs, with puppeteer-core installed by
+# npm ci into the build tree.
+
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+
+find_program(FQ_NODE NAMES node nodejs REQUIRED)
+set(FQ_WEB_DRIVER_DIR ${CMAKE_BINARY_DIR}/driver)
+set(FQ_WEB_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/web)
+set(FQ_WEB_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
+
+# The driver, installed from the pinned lockfile once; later runs find it
+# in place and need no network.
+add_test(NAME web_driver COMMAND ${FQ_WEB_TESTS_DIR}/install-driver.sh ${FQ_WEB_DRIVER_DIR})
+set_tests_properties(web_driver PROPERTIES FIXTURES_SETUP web_driver TIMEOUT 300)
+
+# A test program TARGET run whole in headless Chromium, with a deadline of
+# TIMEOUT seconds (300 unless given) and the ARGS on its command line. Its
+# clicks and keys wait for the browser without blocking its event loop:
+# the program is suspended meanwhile (Asyncify), and the page's handlers
+# run in it as they would for a user.
+#   fq_web_test(TARGET [TIMEOUT seconds] [ARGS ...])
+function(fq_web_test target)
+    cmake_parse_arguments(PARSE_ARGV 1 web "" "TIMEOUT" "ARGS")
+    if(NOT web_TIMEOUT)
+        set(web_TIMEOUT 300)
+    endif()
+    target_link_options(${target} PRIVATE
+        -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
+        -sEXPORTED_FUNCTIONS=_main,_malloc
+        -sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8,lengthBytesUTF8)
+    # The runner's own deadline comes first, so that it closes the browser.
+    math(EXPR runner_seconds "${web_TIMEOUT} - 10")
+    add_test(NAME ${target}
+             COMMAND ${FQ_NODE} ${FQ_WEB_TESTS_DIR}/run-program.mjs ${FQ_WEB_DRIVER_DIR}
+                     ${runner_seconds} $<TARGET_FILE:${target}> ${web_ARGS})
+    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED web_driver TIMEOUT ${web_TIMEOUT})
+endfunction()

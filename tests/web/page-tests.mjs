@@ -1,0 +1,390 @@
+// The real page of build/web/package in a real browser, driven as a pupil
+// drives it: clicks and keys through the DevTools protocol.
+//   node --test-reporter=spec page-tests.mjs   (with the environment below)
+// FQ_DRIVER_DIR: where npm ci installed the driver; FQ_PACKAGE_DIR: the
+// page's folder; FQ_ARTEFACTS_DIR: where the screenshots go;
+// FQ_BROWSER: chromium (the default) or firefox.
+
+import assert from 'node:assert/strict';
+import { mkdir, readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { kChromium, kFirefox, loadDriver, serveFolder } from './browser.mjs';
+
+const driverDir = process.env.FQ_DRIVER_DIR;
+const packageDir = process.env.FQ_PACKAGE_DIR;
+const artefactsDir = process.env.FQ_ARTEFACTS_DIR;
+const browserName = process.env.FQ_BROWSER ?? 'chromium';
+const puppeteer = loadDriver(driverDir);
+
+const kProblemCount = 10;
+const kTestLengthMs = 10 * 60 * 1000;
+const kBoxOrder = [
+    'V10', 'V11', 'V20', 'V21', 'V30', 'V31', 'V40', 'V41', 'E5', 'V50', 'V51', 'E6', 'V60',
+    'V61', 'E7', 'V70', 'V71', 'E8', 'V80', 'V81', 'E9', 'V90', 'V91', 'E10', 'V100', 'V101',
+];
+const kGrade5 = 'Отлично! Твоя оценка - 5';
+const kGrade2 = 'Неудовлетворительно. Твоя оценка - 2';
+
+// The page's clocks, replaced before any script of the page runs: time
+// passes SPEED times as fast, and leaps forward by what fqClock.leap names
+// once the real time given with it has passed. The timers' delays shrink
+// with the speed, so a timer is due at the same moment of the page's time.
+function installClock(speed) {
+    const realNow = performance.now.bind(performance);
+    const realDateNow = Date.now;
+    const realSetTimeout = window.setTimeout.bind(window);
+    const realSetInterval = window.setInterval.bind(window);
+    const start = realNow();
+    let leap = { at: Infinity, ms: 0 };
+    const pageNow = () => start + (realNow() - start) * speed + (realNow() >= leap.at ? leap.ms : 0);
+    const dateStart = realDateNow();
+    performance.now = pageNow;
+    Date.now = () => dateStart + (pageNow() - start);
+    window.setTimeout = (f, delay = 0, ...rest) => realSetTimeout(f, delay / speed, ...rest);
+    window.setInterval = (f, delay = 0, ...rest) => realSetInterval(f, delay / speed, ...rest);
+    window.fqClock = { leap: (afterMs, ms) => { leap = { at: realNow() + afterMs, ms }; } };
+}
+
+let browser;
+let server;
+
+before(async () => {
+    server = await serveFolder(packageDir);
+    browser =
+        browserName === 'firefox'
+            ? await puppeteer.launch({
+                  browser: 'firefox',
+                  executablePath: kFirefox,
+                  headless: true,
+                  protocolTimeout: 120000,
+                  extraPrefsFirefox: { 'intl.accept_languages': 'ru-RU' },
+              })
+            : await puppeteer.launch({
+                  executablePath: kChromium,
+                  headless: true,
+                  args: ['--no-sandbox', '--headless=new', '--disable-gpu', '--lang=ru-RU',
+                         '--font-render-hinting=none', '--disable-background-networking',
+                         '--disable-component-update'],
+                  protocolTimeout: 120000,
+              });
+    if (artefactsDir) await mkdir(artefactsDir, { recursive: true });
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+// A new tab with the page loaded and "Старт!" on the screen.
+async function openPage({ width = 1280, height = 800, scale = 1, speed, url } = {}) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(message.text());
+    });
+    await page.setViewport({ width, height, deviceScaleFactor: scale });
+    if (speed) await page.evaluateOnNewDocument(installClock, speed);
+    await page.goto(url ?? `${server.origin}/index.html`, { waitUntil: 'load' });
+    await page.waitForSelector('[data-name="Button1"]', { visible: true, timeout: 30000 });
+    await page.evaluate(() => document.fonts.ready);
+    page.errors = errors;
+    return page;
+}
+
+const element = (name) => `[data-name="${name}"]`;
+
+// A case of its own deadline: a page that hangs fails it, not the suite.
+const kCaseTimeout = { timeout: 120000 };
+
+function textOf(page, name) {
+    return page.$eval(element(name), (e) => e.textContent);
+}
+
+function valueOf(page, name) {
+    return page.$eval(element(name), (e) => e.value);
+}
+
+function focusedName(page) {
+    return page.evaluate(() => document.activeElement?.closest('[data-name]')?.dataset.name ?? '');
+}
+
+async function clickControl(page, name) {
+    await page.click(element(name));
+}
+
+async function press(page, key) {
+    await page.keyboard.press(key);
+}
+
+// Waits until the labels of exercise 10 are filled in: the exercises are
+// drawn.
+async function waitForExercises(page) {
+    await page.waitForFunction(
+        (selector) => document.querySelector(selector)?.textContent !== '',
+        { timeout: 30000 },
+        element('L101'),
+    );
+}
+
+function waitForMarking(page, timeout = 30000) {
+    return page.waitForFunction(
+        (selector) => document.querySelector(selector)?.textContent !== '',
+        { timeout },
+        element('C'),
+    );
+}
+
+// ---- The keys, worked out from what the page shows, in exact arithmetic.
+
+function gcd(a, b) {
+    a = Math.abs(a);
+    b = Math.abs(b);
+    while (b) [a, b] = [b, a % b];
+    return a;
+}
+
+function reduced([num, den]) {
+    const divisor = gcd(num, den) || 1;
+    return [num / divisor, den / divisor];
+}
+
+// A fraction split into its whole part and what is left over.
+function split([num, den]) {
+    const whole = Math.trunc(num / den);
+    return { whole, num: num - whole * den, den };
+}
+
+const integer = (text) => (text === '' ? 0 : Number.parseInt(text, 10));
+
+// The answer that is right for exercise NUMBER, as the boxes take it:
+// { whole, num, den } (no whole for exercises 1 to 4).
+async function rightAnswer(page, number) {
+    const l = async (digit) => integer(await textOf(page, `L${number}${digit}`));
+    const h = async (digit) =>
+        integer(await textOf(page, number === 10 ? `H1${digit}` : `H${number}${digit}`));
+    switch (number) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+        const [a, b, c, d] = [await l(0), await l(1), await l(2), await l(3)];
+        const sign = number <= 2 ? 1 : -1;
+        const [num, den] = reduced([a * d + sign * b * c, b * d]);
+        return { num, den };
+    }
+    case 5: // w n/d + W
+        return { whole: (await h(0)) + (await h(1)), num: await l(0), den: await l(1) };
+    case 6: { // W − w n/d
+        const [w, rw, n, d] = [await l(0), await h(0), await l(2), await l(3)];
+        const { whole, num, den } = split([w * d - (rw * d + n), d]);
+        const [rn, rd] = reduced([num, den]);
+        return { whole, num: rn, den: rd };
+    }
+    case 7: { // W − w n/d
+        const [w, rw, n, d] = [await l(0), await h(0), await l(2), await l(3)];
+        const [rn, rd] = reduced([d - n, d]);
+        return { whole: w - rw - 1, num: rn, den: rd };
+    }
+    case 8: { // w1 n1/d1 − w2 n2/d2
+        const [w1, w2] = [await h(0), await h(1)];
+        const [n1, d1, n2, d2] = [await l(0), await l(1), await l(2), await l(3)];
+        const [num, den] = reduced([n1 * d2 - d1 * n2, d1 * d2]);
+        return { whole: w1 - w2, num, den };
+    }
+    case 9: { // w1 n1/d + w2 n2/d
+        const [w1, w2] = [await h(0), await h(1)];
+        const [n1, d, n2] = [await l(0), await l(1), await l(2)];
+        const { whole, num, den } = split([n1 + n2, d]);
+        const [rn, rd] = reduced([num, den]);
+        return { whole: whole + w1 + w2, num: rn, den: rd };
+    }
+    default: { // w1 n1/d1 − w2 n2/d2, the first made improper
+        const [w1, w2] = [await h(0), await h(1)];
+        const [n1, d1, n2, d2] = [await l(0), await l(1), await l(2), await l(3)];
+        const { whole, num, den } = split([(w1 * d1 + n1) * d2 - (w2 * d2 + n2) * d1, d1 * d2]);
+        const [rn, rd] = reduced([num, den]);
+        return { whole, num: rn, den: rd };
+    }
+    }
+}
+
+// The texts of the boxes in keyboard order for right answers to all ten.
+async function rightTexts(page) {
+    const texts = [];
+    for (let number = 1; number <= kProblemCount; ++number) {
+        const answer = await rightAnswer(page, number);
+        if (number >= 5) texts.push(String(answer.whole));
+        texts.push(String(answer.num), String(answer.den));
+    }
+    return texts;
+}
+
+// Types into the boxes from the keyboard alone: the text of a box, then Tab
+// to the next.
+async function typeAnswers(page, texts) {
+    for (const [i, text] of texts.entries()) {
+        assert.equal(await focusedName(page), kBoxOrder[i], 'the focus is in the box to fill');
+        await page.keyboard.type(text);
+        await press(page, 'Tab');
+    }
+}
+
+async function verdicts(page) {
+    const result = [];
+    for (let number = 1; number <= kProblemCount; ++number) result.push(await textOf(page, `B${number}`));
+    return result;
+}
+
+async function screenshot(page, name) {
+    if (!artefactsDir) return;
+    await page.screenshot({ path: path.join(artefactsDir, `${browserName}-${name}.png`) });
+}
+
+async function startTest(page) {
+    await clickControl(page, 'Button1');
+    await waitForExercises(page);
+    await page.waitForFunction(() => document.activeElement?.closest('[data-name]')?.dataset.name === 'V10',
+                               { timeout: 10000 });
+}
+
+describe(`the page in ${browserName}`, () => {
+    test('a whole test from the keyboard and the mouse, every answer right, marks 5', kCaseTimeout, async () => {
+        const page = await openPage();
+        const loaded = server.requests.length;
+        await startTest(page);
+        await typeAnswers(page, await rightTexts(page));
+        assert.equal(await focusedName(page), 'Button2', 'Tab leads from the last box to «Готово!»');
+        await press(page, 'Enter');
+        await waitForMarking(page);
+        assert.deepEqual(await verdicts(page), Array(kProblemCount).fill('Верно!'));
+        assert.equal(await textOf(page, 'C'), kGrade5);
+        assert.deepEqual(server.requests.slice(loaded), [], 'no request after the page has loaded');
+        assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]),
+                         ['', 0, 0], 'nothing stored');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('a wrong answer is marked wrong beside its key, and a test with three wrong marks 2', kCaseTimeout, async () => {
+        const page = await openPage();
+        await startTest(page);
+        const texts = await rightTexts(page);
+        // Exercises 1 to 3 wrong: their denominators one more.
+        for (const i of [1, 3, 5]) texts[i] = String(Number(texts[i]) + 1);
+        await typeAnswers(page, texts);
+        await clickControl(page, 'Button2');
+        await waitForMarking(page);
+        const marks = await verdicts(page);
+        assert.deepEqual(marks.slice(3), Array(kProblemCount - 3).fill('Верно!'));
+        for (const mark of marks.slice(0, 3)) assert.notEqual(mark, 'Верно!');
+        assert.equal(await textOf(page, 'C'), kGrade2);
+        await page.close();
+    });
+
+    // The three states at each device pixel ratio and on a tablet held
+    // upright, which is narrower than the form.
+    for (const view of [
+        { name: 'dpr1', width: 1280, height: 800, scale: 1 },
+        { name: 'dpr2', width: 1280, height: 800, scale: 2 },
+        { name: '768x1024', width: 768, height: 1024, scale: 1 },
+    ]) {
+        test(`the introduction, a test being answered and a marked test, ${view.name}`, kCaseTimeout, async () => {
+            const page = await openPage(view);
+            await screenshot(page, `${view.name}-introduction`);
+            const form = await page.$eval(element('Form1'), (e) => {
+                const area = e.getBoundingClientRect();
+                return { right: area.right, bottom: area.bottom };
+            }).catch(() => null);
+            if (form) {
+                assert.ok(form.right <= view.width + 0.5, `the form fits the viewport's width (${form.right})`);
+            }
+            await startTest(page);
+            const texts = await rightTexts(page);
+            await typeAnswers(page, texts.slice(0, 9));
+            await screenshot(page, `${view.name}-answering`);
+            await clickControl(page, 'Button2');
+            await waitForMarking(page);
+            await screenshot(page, `${view.name}-marked`);
+            await page.close();
+        });
+    }
+
+    test('the ten minutes end the test on the page\'s clock, sped up a hundred times', kCaseTimeout, async () => {
+        const page = await openPage({ speed: 100 });
+        await startTest(page);
+        await page.keyboard.type('1');
+        const started = await page.evaluate(() => performance.now());
+        await waitForMarking(page, 60000);
+        const elapsed = (await page.evaluate(() => performance.now())) - started;
+        assert.ok(elapsed >= kTestLengthMs - 1000, `marked after ${elapsed} ms of the page's time`);
+        assert.ok(elapsed < kTestLengthMs + 60000, `marked only after ${elapsed} ms of the page's time`);
+        assert.equal(await textOf(page, 'C'), kGrade2);
+        assert.equal(await valueOf(page, 'V10'), '1');
+        await page.close();
+    });
+
+    test('a tab hidden across the end of the ten minutes is marked when shown, before a key reaches a box', kCaseTimeout, async (t) => {
+        if (browserName !== 'chromium') {
+            t.skip('freezing a tab needs the DevTools protocol of Chromium');
+            return;
+        }
+        const page = await openPage({ speed: 1 });
+        await startTest(page);
+        await page.keyboard.type('1');
+        // The clock leaps past the deadline while the tab is hidden and frozen.
+        await page.evaluate((ms) => window.fqClock.leap(500, ms), kTestLengthMs);
+        // Another tab in front hides this one; frozen, it runs no timer at all,
+        // as a throttled background tab may not for minutes.
+        const other = await browser.newPage();
+        await other.bringToFront();
+        assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+        const session = await page.createCDPSession();
+        await session.send('Page.setWebLifecycleState', { state: 'frozen' });
+        await new Promise((resolve) => setTimeout(resolve, 1500));
+        await page.bringToFront();
+        await session.send('Page.setWebLifecycleState', { state: 'active' });
+        await page.keyboard.type('2');
+        await waitForMarking(page, 10000);
+        assert.equal(await valueOf(page, 'V10'), '1', 'the key after showing the tab reached the box');
+        assert.equal(await textOf(page, 'C'), kGrade2);
+        await other.close();
+        await page.close();
+    });
+
+    test('an accessibility audit of the three states finds no violation', kCaseTimeout, async () => {
+        const page = await openPage();
+        await page.setBypassCSP?.(true);
+        const axe = await readFile(path.join(driverDir, 'node_modules/axe-core/axe.min.js'), 'utf8');
+        const audit = async (state) => {
+            await page.evaluate(axe);
+            const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+            const found = results.violations.map(
+                (v) => `${state}: ${v.id} (${v.impact}): ${v.help}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+            return found;
+        };
+        const violations = [...(await audit('introduction'))];
+        await startTest(page);
+        const texts = await rightTexts(page);
+        await typeAnswers(page, texts.slice(0, 4));
+        violations.push(...(await audit('answering')));
+        await clickControl(page, 'Button2');
+        await waitForMarking(page);
+        violations.push(...(await audit('marked')));
+        assert.deepEqual(violations, []);
+        await page.close();
+    });
+
+    test('the page works from file:// as from a web server', kCaseTimeout, async (t) => {
+        if (browserName !== 'chromium') {
+            t.skip('checked in Chromium');
+            return;
+        }
+        const page = await openPage({ url: pathToFileURL(path.join(packageDir, 'index.html')).href });
+        await startTest(page);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+});
