@@ -44,6 +44,14 @@ windows: deps
 test-windows: windows
 	ctest --preset windows
 
+# The web page, built with Emscripten, in build/web/package: index.html,
+# its style, the script with the WebAssembly inside, the font and its
+# licence, and a zip of them.
+.PHONY: web
+web: deps
+	cmake --preset web
+	cmake --build --preset web
+
 # The full soak, ten thousand tests in one window, on Qt and under Wine
 # (about three quarters of an hour there); the suite under Wine runs a thousand.
 .PHONY: soak

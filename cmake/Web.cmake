@@ -41,3 +41,18 @@ function(fq_web_test target)
                      ${runner_seconds} $<TARGET_FILE:${target}> ${web_ARGS})
     set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED web_driver TIMEOUT ${web_TIMEOUT})
 endfunction()
+
+# The program and the tests are built alike. C++ exceptions are on: errors are
+# exceptions, caught at each handler. The WebAssembly is embedded in the
+# script and compiled from it at once, since a browser fetches no .wasm
+# from file://, and nothing is fetched after the page has loaded; no code is
+# made at run time, which the page's Content-Security-Policy allows only for
+# WebAssembly.
+add_compile_options(-fexceptions)
+add_link_options(
+    -fexceptions
+    -sSINGLE_FILE=1
+    -sWASM_ASYNC_COMPILATION=0
+    -sDYNAMIC_EXECUTION=0
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1)

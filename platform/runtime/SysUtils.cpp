@@ -2,9 +2,11 @@
 
 #include "Errors.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -48,11 +50,21 @@ std::string FloatToStr(long double value) {
     }
     std::array<char, kLongestNumberText> buffer{};
     const bool whole = std::trunc(value) == value;
+#if defined(__cpp_lib_to_chars)
     const auto result =
         whole ? std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, 0)
               : std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general,
                               kGeneralPrecision);
     std::string text(buffer.begin(), result.ptr);
+#else
+    // A standard library without floating-point to_chars (Emscripten's):
+    // the same formats from printf, at double precision, in the C locale.
+    const int length =
+        whole ? std::snprintf(buffer.data(), buffer.size(), "%.0f", static_cast<double>(value))
+              : std::snprintf(buffer.data(), buffer.size(), "%.*g", kGeneralPrecision,
+                              static_cast<double>(value));
+    std::string text(buffer.data(), static_cast<std::size_t>(std::max(length, 0)));
+#endif
     for (char& c : text) {
         if (c == '.') {
             c = ',';

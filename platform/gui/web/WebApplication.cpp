@@ -1,0 +1,141 @@
+// The application object in a browser: the page's events, which come to
+// the library here, the error box and the question. There is no message
+// loop of ours: the browser's is, and Run returns to it.
+
+#include "WebHandles.h"
+
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The page is being left: the browser itself asks whether to.
+bool Leaving = false;
+
+TForm* MainFormShown() {
+    TForm* form = Application ? Application->MainForm() : nullptr;
+    return form && form->Showing() ? form : nullptr;
+}
+
+bool Focusable(const TControl& control) {
+    return control.TabStop() && control.Showing() && control.Enabled();
+}
+
+} // namespace
+
+extern "C" {
+
+// A key, a click or a touch is about to reach the page, or the page is
+// shown again.
+EMSCRIPTEN_KEEPALIVE void fq_on_input() {
+    TTimer::FireDue();
+}
+
+EMSCRIPTEN_KEEPALIVE void fq_on_click(int id) {
+    if (auto* button = dynamic_cast<TButton*>(ControlOf(id))) {
+        button->Click();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void fq_on_timer(int id) {
+    if (TTimer* timer = TimerOf(id)) {
+        timer->Elapsed();
+    }
+}
+
+// Tab or Shift+Tab: the focus goes to the next control of the keyboard
+// order that is showing, enabled and a tab stop, round from the last to the
+// first. Returns whether the key has been handled.
+EMSCRIPTEN_KEEPALIVE int fq_on_tab(int backwards) {
+    TForm* form = MainFormShown();
+    if (!form || form->TabOrder().empty()) {
+        return 0;
+    }
+    const std::vector<TControl*>& order = form->TabOrder();
+    const auto count = static_cast<int>(order.size());
+    const TControl* focused = form->FocusedControl();
+    int at = backwards ? count : -1;
+    for (int i = 0; i < count; ++i) {
+        if (order[static_cast<std::size_t>(i)] == focused) {
+            at = i;
+        }
+    }
+    for (int step = 1; step <= count; ++step) {
+        const int next = ((at + (backwards ? -step : step)) % count + count) % count;
+        TControl& control = *order[static_cast<std::size_t>(next)];
+        if (Focusable(control)) {
+            control.SetFocus();
+            // Tab selects the whole text of a box, so that typing replaces it.
+            if (auto* box = dynamic_cast<TEdit*>(&control)) {
+                box->SelectAll();
+            }
+            return 1;
+        }
+    }
+    return 1;
+}
+
+// Whether the page may be left, as the window may be closed.
+EMSCRIPTEN_KEEPALIVE int fq_on_leave() {
+    TForm* form = MainFormShown();
+    if (!form) {
+        return 1;
+    }
+    Leaving = true;
+    const bool mayLeave = form->CloseQuery();
+    Leaving = false;
+    return mayLeave;
+}
+}
+
+TApplication::TApplication(int&, char**) : FHandle(std::make_unique<THandle>()) {
+    Application = this;
+    static bool listening = false;
+    if (!listening) {
+        listening = true;
+        fq_listen();
+    }
+}
+
+TApplication::~TApplication() {
+    FForms.clear();
+    Application = nullptr;
+}
+
+// The page is in Russian (its lang), and so are the browser's own texts
+// where the browser has them.
+void TApplication::Initialize() {}
+
+// Shows the main window and hands the page to the browser's message loop,
+// leaving the program's objects as they are.
+void TApplication::Run() {
+    if (TForm* form = MainForm()) {
+        form->Show();
+    }
+    emscripten_exit_with_live_runtime();
+}
+
+// The browser handles its events between the page's tasks: when the
+// program is built to wait (with Asyncify), this waits for them.
+void TApplication::ProcessMessages() {
+    TTimer::FireDue();
+    if (emscripten_has_asyncify()) {
+        emscripten_sleep(0);
+    }
+}
+
+void TApplication::ShowErrorBox(const std::string& message) {
+    fq_show_error("Ошибка", message.c_str(), fq_focused());
+}
+
+// Asked while the page is being left, the question is the browser's own
+// leave-page prompt: the page stays until the pupil answers it. Asked
+// otherwise, the browser's question box asks it.
+bool TApplication::ShowQuestionBox(const std::string& question) {
+    if (Leaving) {
+        return false;
+    }
+    return fq_confirm(question.c_str()) != 0;
+}

@@ -1,0 +1,359 @@
+// The library's controls on the DOM: a form is a positioned <main> of its
+// client size, a label a <span>, a box an <input>, a button a <button>, a
+// group box a <div role="group"> with a frame and a title. Design-time
+// pixels are CSS pixels.
+
+#include "WebHandles.h"
+
+#include <cstdlib>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// The controls by the number of their element, for the page's events.
+std::unordered_map<int, TControl*>& Controls() {
+    static std::unordered_map<int, TControl*> controls;
+    return controls;
+}
+
+int ToRgb(TColor color) {
+    return (color.Red << 16) | (color.Green << 8) | color.Blue;
+}
+
+// The text the page returns, freed once copied.
+std::string Taken(char* text) {
+    std::string copied = text ? text : "";
+    std::free(text);
+    return copied;
+}
+
+// The font as CSS: style, weight, height and the families in order, then
+// the generic family of the last, for a browser that has none of them.
+std::string CssFont(const TFont& font) {
+    std::string css;
+    if (font.Style.Italic) {
+        css += "italic ";
+    }
+    if (font.Style.Bold) {
+        css += "bold ";
+    }
+    css += std::to_string(font.Pixels) + "px ";
+    for (const std::string& family : font.Families) {
+        css += "\"" + family + "\", ";
+    }
+    const bool sans =
+        !font.Families.empty() && font.Families.back().find("Sans") != std::string::npos;
+    return css + (sans ? "sans-serif" : "serif");
+}
+
+std::unique_ptr<TControl::THandle> Made(TControl& control, THandleKind kind,
+                                        const TWinControl* parent) {
+    auto handle = std::make_unique<TControl::THandle>();
+    handle->Kind = kind;
+    handle->Id =
+        fq_make(static_cast<int>(kind), parent ? parent->Handle().Id : 0, control.Name().c_str());
+    handle->TabStop = kind == THandleKind::Edit || kind == THandleKind::Button;
+    Controls()[handle->Id] = &control;
+    return handle;
+}
+
+} // namespace
+
+TControl::THandle::~THandle() {
+    Controls().erase(Id);
+    fq_remove(Id);
+}
+
+std::string ElementId(const TControl& control) {
+    return "control-" + std::to_string(control.Handle().Id);
+}
+
+TControl* ControlOf(int id) {
+    const auto found = Controls().find(id);
+    return found == Controls().end() ? nullptr : found->second;
+}
+
+TControl::TControl(TWinControl* parent, std::string name)
+    : TComponent(std::move(name)), FParent(parent) {}
+
+TControl::~TControl() = default;
+
+void TControl::Attach(std::unique_ptr<THandle> handle) {
+    FHandle = std::move(handle);
+}
+
+void TControl::SetBounds(const TRect& bounds) {
+    FHandle->Bounds = bounds;
+    if (FHandle->Kind != THandleKind::Form) {
+        fq_set_bounds(FHandle->Id, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    }
+}
+
+TRect TControl::Bounds() const {
+    return FHandle->Bounds;
+}
+
+void TControl::SetVisible(bool visible) {
+    FHandle->Visible = visible;
+    if (FHandle->Kind != THandleKind::Form) {
+        fq_set_visible(FHandle->Id, visible);
+    }
+}
+
+bool TControl::Visible() const {
+    return FHandle->Visible;
+}
+
+bool TControl::Showing() const {
+    if (!FHandle->Visible) {
+        return false;
+    }
+    return FParent ? FParent->Showing() : FHandle->Shown;
+}
+
+void TControl::SetEnabled(bool enabled) {
+    FHandle->Enabled = enabled;
+    fq_set_enabled(FHandle->Id, enabled);
+}
+
+bool TControl::Enabled() const {
+    return FHandle->Enabled;
+}
+
+void TControl::SetFont(const TFont& font) {
+    FHandle->Font = font;
+    FHandle->FontSet = true;
+    fq_set_font(FHandle->Id, CssFont(font).c_str(), font.Style.Underline, ToRgb(font.Color));
+}
+
+// A control whose font was never set has its parent's.
+TFont TControl::Font() const {
+    if (FHandle->FontSet || !FParent) {
+        return FHandle->Font;
+    }
+    return FParent->Font();
+}
+
+void TControl::SetColor(TColor color) {
+    fq_set_color(FHandle->Id, ToRgb(color));
+}
+
+void TControl::SetTabStop(bool tabStop) {
+    const bool takesFocus =
+        FHandle->Kind == THandleKind::Edit || FHandle->Kind == THandleKind::Button;
+    FHandle->TabStop = tabStop && takesFocus;
+    fq_set_tab_stop(FHandle->Id, FHandle->TabStop);
+}
+
+bool TControl::TabStop() const {
+    return FHandle->TabStop;
+}
+
+void TControl::SetFocus() {
+    fq_focus(FHandle->Id);
+}
+
+bool TControl::Focused() const {
+    return fq_focused() == FHandle->Id;
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    FHandle->AccessibleName = name;
+    fq_set_accessible_name(FHandle->Id, name.c_str());
+    // The marking's summary is said as soon as it stands on the group box.
+    if (FHandle->Kind == THandleKind::GroupBox && !name.empty()) {
+        fq_announce(name.c_str());
+    }
+}
+
+std::string TControl::AccessibleName() const {
+    return FHandle->AccessibleName;
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    FHandle->AccessibleDescription = description;
+    fq_set_accessible_description(FHandle->Id, description.c_str());
+}
+
+std::string TControl::AccessibleDescription() const {
+    return FHandle->AccessibleDescription;
+}
+
+TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
+    Attach(Made(*this, THandleKind::Label, &parent));
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    Handle().Caption = caption;
+    fq_set_text(Handle().Id, caption.c_str());
+    Fit();
+}
+
+std::string TLabel::Caption() const {
+    return Handle().Caption;
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    Handle().WordWrap = wordWrap;
+    fq_set_word_wrap(Handle().Id, wordWrap);
+}
+
+bool TLabel::WordWrap() const {
+    return Handle().WordWrap;
+}
+
+TSize TLabel::TextExtent() const {
+    return TextExtent(0);
+}
+
+TSize TLabel::TextExtent(int wrapWidth) const {
+    TSize size;
+    fq_measure(CssFont(Font()).c_str(), Handle().Caption.c_str(), wrapWidth, &size.Width,
+               &size.Height);
+    return size;
+}
+
+TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
+    Attach(Made(*this, THandleKind::Edit, &parent));
+}
+
+void TEdit::SetText(const std::string& text) {
+    fq_set_text(Handle().Id, text.c_str());
+}
+
+std::string TEdit::Text() const {
+    return Taken(fq_text(Handle().Id));
+}
+
+void TEdit::SelectAll() {
+    fq_select_all(Handle().Id);
+}
+
+std::string TEdit::SelText() const {
+    return Taken(fq_selected_text(Handle().Id));
+}
+
+void TEdit::SetReadOnly(bool readOnly) {
+    Handle().ReadOnly = readOnly;
+    fq_set_read_only(Handle().Id, readOnly);
+}
+
+bool TEdit::ReadOnly() const {
+    return Handle().ReadOnly;
+}
+
+void TEdit::SetMaxLength(int characters) {
+    Handle().MaxLength = characters;
+    fq_set_max_length(Handle().Id, characters);
+}
+
+int TEdit::MaxLength() const {
+    return Handle().MaxLength;
+}
+
+// Enter and Space press the focused button, as the browser does for every
+// button; the page sends the click.
+TButton::TButton(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
+    Attach(Made(*this, THandleKind::Button, &parent));
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    Handle().Caption = caption;
+    fq_set_text(Handle().Id, caption.c_str());
+}
+
+std::string TButton::Caption() const {
+    return Handle().Caption;
+}
+
+TGroupBox::TGroupBox(TWinControl& parent, std::string name)
+    : TWinControl(&parent, std::move(name)) {
+    Attach(Made(*this, THandleKind::GroupBox, &parent));
+}
+
+void TGroupBox::SetCaption(const std::string& caption) {
+    Handle().Caption = caption;
+    fq_set_text(Handle().Id, caption.c_str());
+}
+
+std::string TGroupBox::Caption() const {
+    return Handle().Caption;
+}
+
+TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
+    Attach(Made(*this, THandleKind::Form, nullptr));
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    Handle().Caption = caption;
+    fq_set_text(Handle().Id, caption.c_str());
+}
+
+std::string TForm::Caption() const {
+    return Handle().Caption;
+}
+
+// The page places the form; its position on a desktop means nothing there.
+void TForm::SetPosition(int left, int top) {
+    Handle().Bounds.Left = left;
+    Handle().Bounds.Top = top;
+}
+
+void TForm::SetClientSize(int width, int height) {
+    Handle().Bounds.Width = width;
+    Handle().Bounds.Height = height;
+}
+
+// The page's icon is the program's, named by the page itself.
+void TForm::SetProgramIcon() {}
+
+// A form shown takes the focus to its first control that can take it: of
+// its keyboard order, or else of the order the controls were made in.
+void TForm::Show() {
+    Handle().Shown = true;
+    fq_show_form(Handle().Id, Handle().Bounds.Width, Handle().Bounds.Height);
+    if (FocusedControl()) {
+        return;
+    }
+    const auto focusable = [](const TControl* control) {
+        return control->TabStop() && control->Showing() && control->Enabled();
+    };
+    for (TControl* control : FTabOrder) {
+        if (focusable(control)) {
+            control->SetFocus();
+            return;
+        }
+    }
+    for (const auto& component : FComponents) {
+        auto* control = dynamic_cast<TControl*>(component.get());
+        if (control && focusable(control)) {
+            control->SetFocus();
+            return;
+        }
+    }
+}
+
+// A page cannot close its own tab: a closed form leaves the page empty.
+void TForm::Close() {
+    if (Handle().Shown && CloseQuery()) {
+        Handle().Shown = false;
+        fq_hide_form(Handle().Id);
+    }
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+    FTabOrder = order;
+}
+
+TControl* TForm::FocusedControl() const {
+    TControl* control = ControlOf(fq_focused());
+    if (!control) {
+        return nullptr;
+    }
+    const TControl* form = control;
+    while (form->Parent()) {
+        form = form->Parent();
+    }
+    return form == this ? control : nullptr;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// The DOM elements behind the library's controls. Only the web backend sees
+// this.
+//
+// Every control is one element of the page, made by the page's script
+// (WebPage.js) and known to it by the control's number:
+//   - the element's id is "control-N", N being THandle::Id (ElementId gives
+//     it), unique on the page;
+//   - its attribute data-name is the control's Name() (empty for the
+//     controls that have none);
+//   - a form is a <main>, a label a <span>, a box an <input>, a button a
+//     <button>, a group box a <div role="group">.
+// Test code finds a control's element by either, and clicks and types into
+// it through the browser's own input.
+
+#include "Application.h"
+#include "Controls.h"
+
+#include <string>
+
+// Which of the library's controls a handle belongs to; the page's script
+// knows them by the same numbers.
+enum class THandleKind { Form = 0, Label = 1, Edit = 2, Button = 3, GroupBox = 4 };
+
+struct TControl::THandle {
+    int Id = 0; // the element's number on the page
+    THandleKind Kind = THandleKind::Label;
+    TRect Bounds; // in design-time pixels, which are CSS pixels
+    TFont Font;
+    bool FontSet = false; // else the parent's
+    bool Visible = true;
+    bool Enabled = true;
+    bool TabStop = false;
+    bool Shown = false; // a form's: it has been shown
+    // What the program set; a box's text is read from its element, which
+    // the pupil types into.
+    std::string Caption;
+    bool WordWrap = false;
+    bool ReadOnly = false;
+    int MaxLength = 0; // 0: no limit
+    std::string AccessibleName;
+    std::string AccessibleDescription;
+
+    ~THandle();
+};
+
+struct TTimer::THandle {
+    int Id = 0; // the timer's number on the page
+};
+
+struct TApplication::THandle {};
+
+// The id of the control's element on the page: "control-N".
+std::string ElementId(const TControl& control);
+
+// The control whose element has the number, or null.
+TControl* ControlOf(int id);
+// The timer of the number, or null.
+TTimer* TimerOf(int id);
+
+// The page's script: what reaches the DOM. Texts are UTF-8; a text returned
+// is the caller's to free().
+extern "C" {
+// The page's events start reaching the library.
+void fq_listen();
+// Elements.
+int fq_make(int kind, int parent, const char* name);
+void fq_remove(int id);
+void fq_set_bounds(int id, int left, int top, int width, int height);
+void fq_set_visible(int id, int visible);
+void fq_set_enabled(int id, int enabled);
+void fq_set_font(int id, const char* font, int underline, int color);
+void fq_set_color(int id, int color);
+void fq_set_tab_stop(int id, int tabStop);
+void fq_focus(int id);
+int fq_focused();
+void fq_set_text(int id, const char* text);
+char* fq_text(int id);
+void fq_set_word_wrap(int id, int wordWrap);
+void fq_measure(const char* font, const char* text, int wrapWidth, int* width, int* height);
+void fq_set_accessible_name(int id, const char* name);
+void fq_set_accessible_description(int id, const char* description);
+void fq_announce(const char* text);
+// Boxes.
+void fq_select_all(int id);
+char* fq_selected_text(int id);
+void fq_set_read_only(int id, int readOnly);
+void fq_set_max_length(int id, int characters);
+// The form.
+void fq_set_title(const char* title);
+void fq_show_form(int id, int width, int height);
+void fq_hide_form(int id);
+// The error box.
+void fq_show_error(const char* title, const char* message, int returnFocusTo);
+// The browser's question box: 1 for yes.
+int fq_confirm(const char* question);
+// Timers.
+int fq_timer_make();
+void fq_timer_start(int id, int milliseconds);
+void fq_timer_stop(int id);
+}

@@ -1,0 +1,483 @@
+// The page's side of the web backend: the DOM elements of the controls, the
+// page's own events, the error box, the timers and the clock. The C++ side
+// (WebHandles.h) calls the fq_ functions; the page calls back the exported
+// _fq_on_ functions of WebApplication.cpp.
+//
+// Texts are set as text (textContent, value), never as markup.
+
+mergeInto(LibraryManager.library, {
+  $Page: {
+    elements: [null], // by number; 0 is none
+    timers: [null],
+    ticks: null, // a MessageChannel: a task of its own, outside any timer's
+    tickQueue: [],
+    painted: false, // the form has been painted since it was shown
+    canvas: null,
+    lineHeights: null, // by font
+
+    element: function (id) {
+      return Page.elements[id];
+    },
+
+    // The element itself is where a control stands; a group box's controls
+    // stand in its client area, under its frame and title.
+    client: function (id) {
+      const element = Page.elements[id];
+      return element.fqClient || element;
+    },
+
+    // A task after every task waiting now, timers of the page included.
+    post: function (task) {
+      Page.tickQueue.push(task);
+      Page.ticks.port2.postMessage(0);
+    },
+
+    // Keys, clicks and touches reach a timer whose time is up first, as
+    // does the page coming back into view: a test whose ten minutes ran out
+    // while its tab was hidden is marked before any key reaches a box.
+    listen: function () {
+      Page.ticks = new MessageChannel();
+      Page.lineHeights = new Map();
+      Page.ticks.port1.onmessage = function () {
+        const task = Page.tickQueue.shift();
+        if (task) task();
+      };
+      const due = function () {
+        _fq_on_input();
+      };
+      for (const type of ['keydown', 'keypress', 'beforeinput', 'input', 'paste', 'cut', 'drop',
+                          'pointerdown', 'mousedown', 'touchstart', 'compositionstart']) {
+        window.addEventListener(type, due, true);
+      }
+      document.addEventListener('visibilitychange', due, true);
+      window.addEventListener('focus', due, true);
+      window.addEventListener('pageshow', due, true);
+      // Tab and Shift+Tab go round the form's own order.
+      window.addEventListener('keydown', function (event) {
+        if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+        if (document.querySelector('dialog[open]')) return;
+        if (_fq_on_tab(event.shiftKey ? 1 : 0)) event.preventDefault();
+      });
+      // Reloading, closing or leaving the page asks first while the form
+      // would not close: the browser's own question.
+      window.addEventListener('beforeunload', function (event) {
+        if (!_fq_on_leave()) {
+          event.preventDefault();
+          event.returnValue = '';
+        }
+      });
+      window.addEventListener('resize', Page.fit);
+      const box = document.getElementById('fq-error');
+      if (box) {
+        box.querySelector('.fq-error-ok').addEventListener('click', function () {
+          box.close();
+        });
+      }
+    },
+
+    // The form scales as a whole to a viewport narrower than itself; the
+    // browser draws the scaled text and frames afresh, sharp at any device
+    // pixel ratio.
+    fit: function () {
+      const form = document.querySelector('main.fq-form');
+      if (!form) return;
+      const page = form.parentElement;
+      const width = form.offsetWidth;
+      const height = form.offsetHeight;
+      const room = document.documentElement.clientWidth - 2 * 8;
+      const scale = Math.min(1, room / width);
+      form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      page.style.width = Math.floor(width * scale) + 'px';
+      page.style.height = Math.floor(height * scale) + 'px';
+    },
+
+    // The height of a line of text in the font, as a label lays it out.
+    lineHeight: function (font) {
+      let height = Page.lineHeights.get(font);
+      if (height === undefined) {
+        const probe = document.createElement('span');
+        probe.className = 'fq-probe';
+        probe.style.font = font;
+        probe.textContent = 'Ág';
+        document.body.appendChild(probe);
+        height = Math.ceil(probe.getBoundingClientRect().height);
+        probe.remove();
+        Page.lineHeights.set(font, height);
+      }
+      return height;
+    },
+  },
+
+  fq_listen__deps: ['$Page'],
+  fq_listen: function () {
+    Page.listen();
+  },
+
+  fq_make__deps: ['$Page'],
+  fq_make: function (kind, parent, name) {
+    const tags = ['main', 'span', 'input', 'button', 'div'];
+    const element = document.createElement(tags[kind]);
+    const id = Page.elements.length;
+    Page.elements.push(element);
+    element.id = 'control-' + id;
+    element.dataset.name = UTF8ToString(name);
+    element.classList.add(['fq-form', 'fq-label', 'fq-edit', 'fq-button', 'fq-group'][kind]);
+    if (kind === 2) {
+      element.type = 'text';
+      // A keyboard of digits and signs on a touch screen; nothing the
+      // browser would add, correct or remember.
+      element.inputMode = 'numeric';
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      element.setAttribute('autocapitalize', 'off');
+      element.setAttribute('autocorrect', 'off');
+    } else if (kind === 3) {
+      element.type = 'button';
+      element.addEventListener('click', function () {
+        _fq_on_click(id);
+      });
+    } else if (kind === 4) {
+      element.setAttribute('role', 'group');
+      const frame = document.createElement('div');
+      frame.className = 'fq-frame';
+      const caption = document.createElement('span');
+      caption.className = 'fq-caption';
+      caption.id = element.id + '-caption';
+      element.setAttribute('aria-labelledby', caption.id);
+      const area = document.createElement('div');
+      area.className = 'fq-area';
+      element.append(frame, caption, area);
+      element.fqCaption = caption;
+      element.fqClient = area;
+    }
+    if (kind === 0) {
+      element.tabIndex = -1;
+      const page = document.createElement('div');
+      page.className = 'fq-page';
+      page.hidden = true;
+      page.appendChild(element);
+      document.body.appendChild(page);
+    } else {
+      element.tabIndex = kind === 2 || kind === 3 ? 0 : -1;
+      if (kind === 1) element.removeAttribute('tabindex');
+      Page.client(parent).appendChild(element);
+    }
+    return id;
+  },
+
+  fq_remove__deps: ['$Page'],
+  fq_remove: function (id) {
+    const element = Page.element(id);
+    if (!element) return;
+    if (element.parentElement && element.parentElement.classList.contains('fq-page')) {
+      element.parentElement.remove();
+    } else {
+      element.remove();
+    }
+    Page.elements[id] = null;
+  },
+
+  fq_set_bounds__deps: ['$Page'],
+  fq_set_bounds: function (id, left, top, width, height) {
+    const style = Page.element(id).style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  fq_set_visible__deps: ['$Page'],
+  fq_set_visible: function (id, visible) {
+    Page.element(id).hidden = !visible;
+  },
+
+  fq_set_enabled__deps: ['$Page'],
+  fq_set_enabled: function (id, enabled) {
+    const element = Page.element(id);
+    if ('disabled' in element) {
+      element.disabled = !enabled;
+    } else {
+      element.classList.toggle('fq-disabled', !enabled);
+      element.toggleAttribute('aria-disabled', !enabled);
+    }
+  },
+
+  fq_set_font__deps: ['$Page'],
+  fq_set_font: function (id, font, underline, color) {
+    const element = Page.element(id);
+    const style = element.fqCaption ? element.fqCaption.style : element.style;
+    style.font = UTF8ToString(font);
+    style.textDecoration = underline ? 'underline' : 'none';
+    style.color = '#' + color.toString(16).padStart(6, '0');
+    if (element.classList.contains('fq-label')) {
+      element.style.lineHeight = Page.lineHeight(style.font) + 'px';
+    }
+    // A group box's frame starts under its title.
+    if (element.fqCaption) {
+      element.firstChild.style.top = Page.lineHeight(style.font) + 'px';
+    }
+  },
+
+  fq_set_color__deps: ['$Page'],
+  fq_set_color: function (id, color) {
+    const element = Page.element(id);
+    const css = '#' + color.toString(16).padStart(6, '0');
+    element.style.backgroundColor = css;
+  },
+
+  fq_set_tab_stop__deps: ['$Page'],
+  fq_set_tab_stop: function (id, tabStop) {
+    const element = Page.element(id);
+    if (element.classList.contains('fq-edit') || element.classList.contains('fq-button')) {
+      element.tabIndex = tabStop ? 0 : -1;
+    }
+  },
+
+  fq_focus__deps: ['$Page'],
+  fq_focus: function (id) {
+    Page.element(id).focus({preventScroll: true});
+  },
+
+  fq_focused__deps: ['$Page'],
+  fq_focused: function () {
+    const element = document.activeElement;
+    const index = element ? Page.elements.indexOf(element) : -1;
+    return index > 0 ? index : 0;
+  },
+
+  fq_set_text__deps: ['$Page'],
+  fq_set_text: function (id, text) {
+    const element = Page.element(id);
+    const value = UTF8ToString(text);
+    if (element.fqCaption) {
+      element.fqCaption.textContent = value;
+    } else if (element.tagName === 'INPUT') {
+      element.value = value;
+    } else if (element.tagName === 'MAIN') {
+      document.title = value.trim();
+      element.setAttribute('aria-label', value.trim());
+    } else {
+      element.textContent = value;
+    }
+  },
+
+  fq_text__deps: ['$Page'],
+  fq_text: function (id) {
+    const element = Page.element(id);
+    return allocateUTF8(element.tagName === 'INPUT' ? element.value : element.textContent);
+  },
+
+  fq_set_word_wrap__deps: ['$Page'],
+  fq_set_word_wrap: function (id, wordWrap) {
+    Page.element(id).classList.toggle('fq-wrap', !!wordWrap);
+  },
+
+  // One line is measured on a canvas, without laying out the page; a
+  // wrapped paragraph by the page's own layout, at its width.
+  fq_measure__deps: ['$Page'],
+  fq_measure: function (font, text, wrapWidth, width, height) {
+    const css = UTF8ToString(font);
+    const value = UTF8ToString(text);
+    const line = Page.lineHeight(css);
+    let w = 0;
+    let h = 0;
+    if (wrapWidth > 0) {
+      const probe = document.createElement('div');
+      probe.className = 'fq-probe fq-wrap';
+      probe.style.font = css;
+      probe.style.lineHeight = line + 'px';
+      probe.style.width = wrapWidth + 'px';
+      probe.textContent = value;
+      document.body.appendChild(probe);
+      w = wrapWidth;
+      h = Math.ceil(probe.getBoundingClientRect().height);
+      probe.remove();
+    } else {
+      if (!Page.canvas) Page.canvas = document.createElement('canvas').getContext('2d');
+      Page.canvas.font = css;
+      const lines = value.split('\n');
+      for (const one of lines) w = Math.max(w, Math.ceil(Page.canvas.measureText(one).width));
+      h = line * lines.length;
+    }
+    HEAP32[width >> 2] = w;
+    HEAP32[height >> 2] = h;
+  },
+
+  fq_set_accessible_name__deps: ['$Page'],
+  fq_set_accessible_name: function (id, name) {
+    const element = Page.element(id);
+    const value = UTF8ToString(name);
+    if (element.classList.contains('fq-label')) {
+      // A label with a name of its own is a whole read as one: an exercise.
+      if (value) {
+        element.setAttribute('role', 'group');
+      } else {
+        element.removeAttribute('role');
+      }
+    }
+    if (element.fqCaption) {
+      if (value) {
+        element.removeAttribute('aria-labelledby');
+      } else {
+        element.setAttribute('aria-labelledby', element.fqCaption.id);
+      }
+    }
+    if (value) {
+      element.setAttribute('aria-label', value);
+    } else {
+      element.removeAttribute('aria-label');
+    }
+  },
+
+  // A description is a hidden text the element points to.
+  fq_set_accessible_description__deps: ['$Page'],
+  fq_set_accessible_description: function (id, description) {
+    const element = Page.element(id);
+    const value = UTF8ToString(description);
+    let text = element.fqDescription;
+    if (!text) {
+      text = document.createElement('span');
+      text.id = element.id + '-description';
+      text.hidden = true;
+      element.fqDescription = text;
+      document.body.appendChild(text);
+    }
+    text.textContent = value;
+    if (value) {
+      element.setAttribute('aria-describedby', text.id);
+    } else {
+      element.removeAttribute('aria-describedby');
+    }
+  },
+
+  // A screen reader says the text when it can, without moving the focus.
+  fq_announce: function (text) {
+    const region = document.getElementById('fq-status');
+    if (region) region.textContent = UTF8ToString(text);
+  },
+
+  fq_select_all__deps: ['$Page'],
+  fq_select_all: function (id) {
+    Page.element(id).select();
+  },
+
+  fq_selected_text__deps: ['$Page'],
+  fq_selected_text: function (id) {
+    const box = Page.element(id);
+    return allocateUTF8(box.value.substring(box.selectionStart, box.selectionEnd));
+  },
+
+  fq_set_read_only__deps: ['$Page'],
+  fq_set_read_only: function (id, readOnly) {
+    Page.element(id).readOnly = !!readOnly;
+  },
+
+  fq_set_max_length__deps: ['$Page'],
+  fq_set_max_length: function (id, characters) {
+    const box = Page.element(id);
+    if (characters > 0) {
+      box.maxLength = characters;
+    } else {
+      box.removeAttribute('maxlength');
+    }
+  },
+
+  fq_set_title: function (title) {
+    document.title = UTF8ToString(title).trim();
+  },
+
+  // The form shows once it has its size; it counts as painted from the
+  // frame after the one that first draws it.
+  fq_show_form__deps: ['$Page'],
+  fq_show_form: function (id, width, height) {
+    const form = Page.element(id);
+    form.style.width = width + 'px';
+    form.style.height = height + 'px';
+    form.parentElement.hidden = false;
+    Page.fit();
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        Page.painted = true;
+      });
+    });
+  },
+
+  fq_hide_form__deps: ['$Page'],
+  fq_hide_form: function (id) {
+    Page.element(id).parentElement.hidden = true;
+    Page.painted = false;
+  },
+
+  // The error box: a modal dialog over the page, its text plain, «OK»; the
+  // focus goes back to the control the error names.
+  fq_show_error__deps: ['$Page'],
+  fq_show_error: function (title, message, returnFocusTo) {
+    const box = document.getElementById('fq-error');
+    box.querySelector('.fq-error-title').textContent = UTF8ToString(title);
+    box.querySelector('.fq-error-text').textContent = UTF8ToString(message);
+    const back = Page.element(returnFocusTo);
+    box.onclose = function () {
+      if (back && back.isConnected) back.focus({preventScroll: true});
+    };
+    if (!box.open) box.showModal();
+    box.querySelector('button').focus();
+  },
+
+  fq_confirm: function (question) {
+    return window.confirm(UTF8ToString(question)) ? 1 : 0;
+  },
+
+  // A timer goes off every `milliseconds`; one of 0 whenever the page has
+  // nothing else to do once the form is painted. Each time it is set from a
+  // task of its own, not from the timer that went off before: a browser
+  // throttles a hidden page's chains of timers to once a minute, but a
+  // single timer only to once a second.
+  fq_timer_make__deps: ['$Page'],
+  fq_timer_make: function () {
+    Page.timers.push({generation: 0, handle: 0});
+    return Page.timers.length - 1;
+  },
+
+  fq_timer_start__deps: ['$Page', 'fq_timer_stop'],
+  fq_timer_start: function (id, milliseconds) {
+    _fq_timer_stop(id);
+    const timer = Page.timers[id];
+    const generation = timer.generation;
+    const current = function () {
+      return timer.generation === generation;
+    };
+    if (milliseconds === 0) {
+      const idle = function () {
+        if (!current()) return;
+        if (!Page.painted) {
+          requestAnimationFrame(function () {
+            setTimeout(function () {
+              Page.post(idle);
+            }, 0);
+          });
+          return;
+        }
+        Page.post(idle);
+        _fq_on_timer(id);
+      };
+      Page.post(idle);
+      return;
+    }
+    const arm = function () {
+      if (!current()) return;
+      timer.handle = setTimeout(function () {
+        if (!current()) return;
+        Page.post(arm);
+        _fq_on_timer(id);
+      }, milliseconds);
+    };
+    Page.post(arm);
+  },
+
+  fq_timer_stop__deps: ['$Page'],
+  fq_timer_stop: function (id) {
+    const timer = Page.timers[id];
+    timer.generation++;
+    clearTimeout(timer.handle);
+  },
+});
