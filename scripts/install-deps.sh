@@ -35,6 +35,8 @@ packages=(
   # it with (the test driver itself comes from npm, pinned by tests/web's
   # lockfile)
   emscripten chromium firefox-esr nodejs npm
+  # the page's font: a WOFF2 subset of P052, made with fontTools and Brotli
+  python3-fonttools python3-brotli
 )
 (($# == 0)) || packages=("$@")
 
