@@ -67,12 +67,39 @@ mergeInto(LibraryManager.library, {
         }
       });
       window.addEventListener('resize', Page.fit);
-      const box = document.getElementById('fq-error');
-      if (box) {
-        box.querySelector('.fq-error-ok').addEventListener('click', function () {
-          box.close();
-        });
-      }
+      Page.makeBoxes();
+    },
+
+    // What the page shows besides the form: the error box, and the region
+    // whose text a screen reader says as it changes.
+    makeBoxes: function () {
+      const status = document.createElement('div');
+      status.id = 'fq-status';
+      status.className = 'fq-offscreen';
+      status.setAttribute('role', 'status');
+      const box = document.createElement('dialog');
+      box.id = 'fq-error';
+      box.setAttribute('role', 'alertdialog');
+      box.setAttribute('aria-labelledby', 'fq-error-title');
+      box.setAttribute('aria-describedby', 'fq-error-text');
+      const title = document.createElement('p');
+      title.id = 'fq-error-title';
+      title.className = 'fq-error-title';
+      const text = document.createElement('p');
+      text.id = 'fq-error-text';
+      text.className = 'fq-error-text';
+      const buttons = document.createElement('div');
+      buttons.className = 'fq-error-buttons';
+      const ok = document.createElement('button');
+      ok.type = 'button';
+      ok.className = 'fq-error-ok';
+      ok.textContent = 'OK';
+      ok.addEventListener('click', function () {
+        box.close();
+      });
+      buttons.appendChild(ok);
+      box.append(title, text, buttons);
+      document.body.append(status, box);
     },
 
     // The form scales as a whole to a viewport narrower than itself; the

@@ -31,7 +31,9 @@ EM_ASYNC_JS(int, SendInput, (const char* kind, const char* argument), {
 // has asked for.
 EM_ASYNC_JS(void, WaitForPaint, (), {
     await document.fonts.ready;
-    await new Promise((painted) = > requestAnimationFrame(() = > requestAnimationFrame(painted)));
+    await new Promise(function(painted) {
+        requestAnimationFrame(function() { requestAnimationFrame(painted); });
+    });
 });
 
 // The middle of the element ID, in the viewport's CSS pixels, written to X
