@@ -14,9 +14,14 @@ namespace {
 // The page is being left: the browser itself asks whether to.
 bool Leaving = false;
 
-TForm* MainFormShown() {
-    TForm* form = Application ? Application->MainForm() : nullptr;
-    return form && form->Showing() ? form : nullptr;
+// The form the keyboard is on: the one with the focus, or else the last
+// shown.
+TForm* KeyboardForm() {
+    if (TControl* focused = ControlOf(fq_focused())) {
+        return &FormOf(*focused);
+    }
+    const std::vector<TForm*>& shown = ShownForms();
+    return shown.empty() ? nullptr : shown.back();
 }
 
 bool Focusable(const TControl& control) {
@@ -49,7 +54,7 @@ EMSCRIPTEN_KEEPALIVE void fq_on_timer(int id) {
 // order that is showing, enabled and a tab stop, round from the last to the
 // first. Returns whether the key has been handled.
 EMSCRIPTEN_KEEPALIVE int fq_on_tab(int backwards) {
-    TForm* form = MainFormShown();
+    TForm* form = KeyboardForm();
     if (!form || form->TabOrder().empty()) {
         return 0;
     }
@@ -77,14 +82,14 @@ EMSCRIPTEN_KEEPALIVE int fq_on_tab(int backwards) {
     return 1;
 }
 
-// Whether the page may be left, as the window may be closed.
+// Whether the page may be left, as each of its windows may be closed.
 EMSCRIPTEN_KEEPALIVE int fq_on_leave() {
-    TForm* form = MainFormShown();
-    if (!form) {
-        return 1;
-    }
+    const std::vector<TForm*> shown = ShownForms();
     Leaving = true;
-    const bool mayLeave = form->CloseQuery();
+    bool mayLeave = true;
+    for (TForm* form : shown) {
+        mayLeave = form->CloseQuery() && mayLeave;
+    }
     Leaving = false;
     return mayLeave;
 }

@@ -1,14 +1,19 @@
-// The clock of the timers in a browser. The page's monotonic clock
-// (performance.now) does not run on while the computer sleeps on every
-// system; the date does, but can be set back. Each reading moves the clock
-// on by the more of the two since the last, so that a sleep counts and no
-// setting of the date winds the clock back.
+// The clock of the timers in a browser: the page's monotonic clock
+// (performance.now), which does not run on while the computer sleeps on
+// every system. The date does; when it has run ahead of the monotonic
+// clock by more than a second between two readings, the computer slept,
+// and the clock counts that time too. A date set back winds nothing back.
 
 #include "Clock.h"
 
 #include <emscripten/html5.h>
 
-#include <algorithm>
+namespace {
+
+// Less than this is the two clocks' own unevenness, not a sleep.
+constexpr double kLeastSleepMs = 1000;
+
+} // namespace
 
 std::chrono::milliseconds TClock::SystemNow() {
     static double lastMonotonic = emscripten_performance_now();
@@ -16,7 +21,9 @@ std::chrono::milliseconds TClock::SystemNow() {
     static double now = lastMonotonic;
     const double monotonic = emscripten_performance_now();
     const double date = emscripten_date_now();
-    now += std::max({0.0, monotonic - lastMonotonic, date - lastDate});
+    const double ran = monotonic - lastMonotonic;
+    const double slept = (date - lastDate) - ran;
+    now += ran + (slept > kLeastSleepMs ? slept : 0);
     lastMonotonic = monotonic;
     lastDate = date;
     return std::chrono::milliseconds(static_cast<long long>(now));

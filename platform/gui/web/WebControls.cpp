@@ -21,6 +21,27 @@ int ToRgb(TColor color) {
     return (color.Red << 16) | (color.Green << 8) | color.Blue;
 }
 
+// Text colours the page draws a shade darker, so that small letters in them
+// stand out from the window's pale yellow by the contrast a web page owes
+// its readers (4.5 : 1): the red of the verdicts.
+struct TPageColor {
+    TColor Asked;
+    TColor Drawn;
+};
+
+constexpr TPageColor kPageTextColors[] = {
+    {clRed, {208, 0, 0}},
+};
+
+int TextRgb(TColor color) {
+    for (const TPageColor& page : kPageTextColors) {
+        if (page.Asked == color) {
+            return ToRgb(page.Drawn);
+        }
+    }
+    return ToRgb(color);
+}
+
 // The text the page returns, freed once copied.
 std::string Taken(char* text) {
     std::string copied = text ? text : "";
@@ -58,9 +79,27 @@ std::unique_ptr<TControl::THandle> Made(TControl& control, THandleKind kind,
     return handle;
 }
 
+std::vector<TForm*>& FormsShown() {
+    static std::vector<TForm*> shown;
+    return shown;
+}
+
 } // namespace
 
+const std::vector<TForm*>& ShownForms() {
+    return FormsShown();
+}
+
+TForm& FormOf(TControl& control) {
+    TControl* form = &control;
+    while (form->Parent()) {
+        form = form->Parent();
+    }
+    return static_cast<TForm&>(*form);
+}
+
 TControl::THandle::~THandle() {
+    std::erase(FormsShown(), Form);
     Controls().erase(Id);
     fq_remove(Id);
 }
@@ -124,7 +163,7 @@ bool TControl::Enabled() const {
 void TControl::SetFont(const TFont& font) {
     FHandle->Font = font;
     FHandle->FontSet = true;
-    fq_set_font(FHandle->Id, CssFont(font).c_str(), font.Style.Underline, ToRgb(font.Color));
+    fq_set_font(FHandle->Id, CssFont(font).c_str(), font.Style.Underline, TextRgb(font.Color));
 }
 
 // A control whose font was never set has its parent's.
@@ -283,6 +322,7 @@ std::string TGroupBox::Caption() const {
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
     Attach(Made(*this, THandleKind::Form, nullptr));
+    Handle().Form = this;
 }
 
 void TForm::SetCaption(const std::string& caption) {
@@ -312,6 +352,8 @@ void TForm::SetProgramIcon() {}
 // its keyboard order, or else of the order the controls were made in.
 void TForm::Show() {
     Handle().Shown = true;
+    std::erase(FormsShown(), this);
+    FormsShown().push_back(this);
     fq_show_form(Handle().Id, Handle().Bounds.Width, Handle().Bounds.Height);
     if (FocusedControl()) {
         return;
@@ -338,6 +380,7 @@ void TForm::Show() {
 void TForm::Close() {
     if (Handle().Shown && CloseQuery()) {
         Handle().Shown = false;
+        std::erase(FormsShown(), this);
         fq_hide_form(Handle().Id);
     }
 }
@@ -348,12 +391,5 @@ void TForm::SetTabOrder(const std::vector<TControl*>& order) {
 
 TControl* TForm::FocusedControl() const {
     TControl* control = ControlOf(fq_focused());
-    if (!control) {
-        return nullptr;
-    }
-    const TControl* form = control;
-    while (form->Parent()) {
-        form = form->Parent();
-    }
-    return form == this ? control : nullptr;
+    return control && &FormOf(*control) == this ? control : nullptr;
 }

@@ -18,6 +18,7 @@
 #include "Controls.h"
 
 #include <string>
+#include <vector>
 
 // Which of the library's controls a handle belongs to; the page's script
 // knows them by the same numbers.
@@ -32,7 +33,9 @@ struct TControl::THandle {
     bool Visible = true;
     bool Enabled = true;
     bool TabStop = false;
-    bool Shown = false; // a form's: it has been shown
+    // A form's: the form, and whether it has been shown.
+    TForm* Form = nullptr;
+    bool Shown = false;
     // What the program set; a box's text is read from its element, which
     // the pupil types into.
     std::string Caption;
@@ -58,6 +61,10 @@ std::string ElementId(const TControl& control);
 TControl* ControlOf(int id);
 // The timer of the number, or null.
 TTimer* TimerOf(int id);
+// The form the control stands on.
+TForm& FormOf(TControl& control);
+// The forms on the page, last shown last.
+const std::vector<TForm*>& ShownForms();
 
 // The page's script: what reaches the DOM. Texts are UTF-8; a text returned
 // is the caller's to free().

@@ -281,8 +281,17 @@ mergeInto(LibraryManager.library, {
     } else if (element.tagName === 'INPUT') {
       element.value = value;
     } else if (element.tagName === 'MAIN') {
+      // The window's caption is the page's title and its heading, which a
+      // screen reader finds; the group box shows it.
       document.title = value.trim();
-      element.setAttribute('aria-label', value.trim());
+      let heading = element.fqHeading;
+      if (!heading) {
+        heading = document.createElement('h1');
+        heading.className = 'fq-offscreen';
+        element.fqHeading = heading;
+        element.prepend(heading);
+      }
+      heading.textContent = value.trim();
     } else {
       element.textContent = value;
     }
