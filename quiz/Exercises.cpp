@@ -59,22 +59,10 @@ std::string BoxSpokenName(TAnswerBox box) {
     throw std::out_of_range("no such answer box");
 }
 
-std::string BoxTitle(int number, TAnswerBox box) {
-    return "Пример " + std::to_string(ExerciseOf(number).Number) + ", " + BoxSpokenName(box);
+std::string ExerciseTitle(int number) {
+    return "Пример " + std::to_string(ExerciseOf(number).Number);
 }
 
-std::string BoxControlName(int number, TAnswerBox box) {
-    const std::string exercise = std::to_string(ExerciseOf(number).Number);
-    switch (box) {
-    case TAnswerBox::Num:
-        return "V" + exercise + "0";
-    case TAnswerBox::Den:
-        return "V" + exercise + "1";
-    case TAnswerBox::Whole:
-        if (!HasWholePart(number)) {
-            throw std::out_of_range("exercises 1 to 4 have no whole-part box");
-        }
-        return "E" + exercise;
-    }
-    throw std::out_of_range("no such answer box");
+std::string BoxTitle(int number, TAnswerBox box) {
+    return ExerciseTitle(number) + ", " + BoxSpokenName(box);
 }

@@ -46,9 +46,8 @@ std::span<const TAnswerBox> AnswerBoxes(int number);
 // "числитель ответа", "знаменатель ответа", "целая часть ответа".
 std::string BoxSpokenName(TAnswerBox box);
 
+// The exercise as messages and the screen reader name it: "Пример 3".
+std::string ExerciseTitle(int number);
+
 // The box as messages and the screen reader name it: "Пример 3, знаменатель ответа".
 std::string BoxTitle(int number, TAnswerBox box);
-
-// The name of the box's control: "V10", "V11", "E5", "V101". Raises
-// std::out_of_range for a whole-part box of exercises 1 to 4.
-std::string BoxControlName(int number, TAnswerBox box);

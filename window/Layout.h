@@ -4,19 +4,20 @@
 // the ten exercise rows. Positions are design-time pixels; a top in a row is
 // relative to the top of its row.
 
+#include "Controls.h"
+#include "Exercises.h"
 #include "Graphics.h"
+#include "Names.h"
 
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string>
-
-enum class TKind { Label, Edit, Button, GroupBox };
+#include <variant>
+#include <vector>
 
 // How a control looks. A label with a width of 0 is autosized and grows with
 // its text.
 struct TStyle {
-    TKind Kind;
     int Width;
     int Height;
     int Pixels;
@@ -46,53 +47,94 @@ struct TControlLayout {
     bool Visible;
 };
 
+// The controls that stand outside the exercise rows, by their names.
+struct TFixedControls {
+    TControlLayout Label1;    // the introduction
+    TControlLayout Button1;   // "Старт!"
+    TControlLayout GroupBox1; // the group box of the exercises
+    TControlLayout Label34;   // the column separator, on the group box
+    TControlLayout Button2;   // "Готово!"
+    TControlLayout C;         // the grade
+};
+
 const TFormLayout& FormLayout();
 
-// The introduction and "Старт!", made with the window.
-std::span<const TControlLayout> IntroductionControls();
-// The group box of the exercises, the column separator inside it, "Готово!"
-// and the grade, made with the exercises.
-const TControlLayout& ExerciseGroupBox();
-std::span<const TControlLayout> ExerciseAreaControls();
-std::span<const TControlLayout> ResultControls();
+const TFixedControls& FixedControls();
 
 // At least this much room between the end of the introduction and "Старт!".
 inline constexpr int kIntroductionGap = 16;
 
+// The controls of one exercise row that the window reads or writes.
+struct TRowControls {
+    TLabel* Number = nullptr;      // "1)" .. "10)"
+    TLabel* FirstNum = nullptr;    // L, digit 0: or the bare whole number of exercises 6 and 7
+    TLabel* FirstDen = nullptr;    // L, digit 1
+    TLabel* SecondNum = nullptr;   // L, digit 2
+    TLabel* SecondDen = nullptr;   // L, digit 3
+    TLabel* FirstWhole = nullptr;  // H
+    TLabel* SecondWhole = nullptr; // H
+    TLabel* Verdict = nullptr;     // B
+    TLabel* KeyNum = nullptr;      // O, digit 0
+    TLabel* KeyDen = nullptr;      // O, digit 1
+    TLabel* KeyWhole = nullptr;    // C, exercises 5 to 10
+    // The answer boxes, one for each TAnswerBox: V, digit 0 and 1, and E
+    // from exercise 5 on.
+    std::array<TEdit*, 3> Boxes{};
+
+    TEdit*& Box(TAnswerBox box) { return Boxes.at(static_cast<std::size_t>(box)); }
+    TEdit* Box(TAnswerBox box) const { return Boxes.at(static_cast<std::size_t>(box)); }
+};
+
 // A piece of an exercise row.
 enum class TPiece {
-    Bar,           // "___", the line of a fraction
-    LongBar,       // "_____", the line of the answer
-    Operator,      // "+" or "-", as the exercise's operation
-    Equals,        // "="
-    Operand,       // L: a numerator, a denominator or a bare whole number
-    HiddenOperand, // L, never shown
-    FirstWhole,    // H: the whole part of the first operand
-    SecondWhole,   // H: the whole part of the second operand
-    AnswerNum,     // V, digit 0
-    AnswerDen,     // V, digit 1
-    AnswerWhole,   // E
-    Verdict,       // B
-    KeyNum,        // O, digit 0
-    KeyDen,        // O, digit 1
-    KeyWhole,      // C
+    Bar,             // "___", the line of a fraction
+    LongBar,         // "_____", the line of the answer
+    Operator,        // "+" or "-", as the exercise's operation
+    Equals,          // "="
+    FirstNum,        // L
+    FirstDen,        // L
+    SecondNum,       // L
+    SecondDen,       // L
+    HiddenSecondNum, // L, never shown
+    HiddenSecondDen, // L, never shown
+    FirstWhole,      // H: the whole part of the first operand
+    SecondWhole,     // H: the whole part of the second operand
+    AnswerNum,       // V, digit 0
+    AnswerDen,       // V, digit 1
+    AnswerWhole,     // E
+    Verdict,         // B
+    KeyNum,          // O, digit 0
+    KeyDen,          // O, digit 1
+    KeyWhole,        // C
     Count
 };
 
-// What each piece is: its style, the role letter of its name ('\0' for the
-// pieces nothing writes to) and its fixed caption.
+// A label of a row that the window writes: the role of its name, and the
+// member of the row that keeps it.
+struct TRowLabel {
+    TRole Role;
+    TLabel* TRowControls::*Member;
+};
+
+// Which member of the row receives a piece, which also names it: nothing for
+// a piece that nothing writes to, a label, or an answer box.
+using TReceiver = std::variant<std::monostate, TRowLabel, TAnswerBox>;
+
+// What each piece is: its style, its fixed caption, what receives it, and
+// whether it shows.
 struct TPieceLayout {
     TPiece Piece;
     const TStyle* Style;
-    char Role;
     const char* Caption;
+    TReceiver Receiver = {};
+    bool Visible = true;
 };
 
 const TPieceLayout& PieceLayout(TPiece piece);
 
 struct TPlacement {
     TPiece Piece;
-    int Digit; // the last digit of the control's name, where it has one
+    int Digit; // the last digit of a label's name, where it has one
     int Left;
     int Top; // unused for an operator: a plus stands at +16, a minus at +8
 };
@@ -116,9 +158,12 @@ const TStyle& OperatorStyle(int number);
 const char* OperatorCaption(int number);
 const TStyle& NumberStyle(int number);
 
-// The name of a control: role letter, exercise number, digit: "L12", "V101".
-// The whole parts of exercise 10 are "H10" and "H11".
-std::string ControlName(char role, int number, int digit = -1);
+// An answer box of the window: its exercise and which box it is.
+struct TBoxPlace {
+    int Number;
+    TAnswerBox Box;
+};
 
-// The keyboard order of the 26 answer boxes.
-const std::array<const char*, 26>& AnswerBoxOrder();
+// The keyboard order of the 26 answer boxes: exercise after exercise, and in
+// each its whole part, numerator and denominator, as the boxes are read.
+const std::vector<TBoxPlace>& AnswerBoxOrder();

@@ -40,8 +40,8 @@ std::string OperandSpeech(TOperandShape shape, const TMixedNumber& value) {
 std::string ExerciseSpeech(int number, const TProblem& problem) {
     const TExercise& exercise = ExerciseOf(number);
     const char* operation = exercise.Operation == TOperation::Plus ? " плюс " : " минус ";
-    return "Пример " + IntText(number) + ": " + OperandSpeech(exercise.Left, problem.Left) +
-           operation + OperandSpeech(exercise.Right, problem.Right);
+    return ExerciseTitle(number) + ": " + OperandSpeech(exercise.Left, problem.Left) + operation +
+           OperandSpeech(exercise.Right, problem.Right);
 }
 
 std::string KeySpeech(int number, const TMixedNumber& key) {

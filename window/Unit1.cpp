@@ -6,11 +6,14 @@
 #include "Exercises.h"
 #include "Fraction.h"
 #include "Layout.h"
+#include "Names.h"
 #include "Speech.h"
 
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 TForm1* Form1 = nullptr;
 
@@ -20,57 +23,49 @@ namespace {
 // marking refuses by name, and a pasted page of text cannot slow the box.
 constexpr int kAnswerCharacters = 20;
 
-// Makes a control as its style and place in the layout say.
-TControl& MakeControl(TForm& form, TWinControl& parent, const TStyle& style, std::string name,
-                      int left, int top, const std::string& caption) {
-    const TFont font = BookAntiqua(style.Pixels, style.Font, style.Color);
-    switch (style.Kind) {
-    case TKind::Label: {
-        auto& label = form.Add<TLabel>(parent, std::move(name));
-        label.SetFont(font);
-        label.SetWordWrap(style.WordWrap);
-        label.SetCaption(caption);
-        if (style.Width == 0) {
-            label.SetBounds({left, top, 0, 0});
-            label.SetAutoSize(true);
-        } else if (style.WordWrap) {
-            label.SetBounds({left, top, style.Width, style.Height});
-        } else {
-            // Letters of the installed serif may reach lower than the layout's.
-            const TSize text = label.TextExtent();
-            label.SetBounds({left, top, std::max(style.Width, text.Width),
-                             std::max(style.Height, text.Height)});
-        }
-        return label;
+// Gives a control the place and the caption its style says.
+void Dress(TLabel& label, const TStyle& style, int left, int top, const std::string& caption) {
+    label.SetWordWrap(style.WordWrap);
+    label.SetCaption(caption);
+    if (style.Width == 0) {
+        label.SetBounds({left, top, 0, 0});
+        label.SetAutoSize(true);
+    } else if (style.WordWrap) {
+        label.SetBounds({left, top, style.Width, style.Height});
+    } else {
+        // Letters of the installed serif may reach lower than the layout's.
+        const TSize text = label.TextExtent();
+        label.SetBounds(
+            {left, top, std::max(style.Width, text.Width), std::max(style.Height, text.Height)});
     }
-    case TKind::Edit: {
-        auto& box = form.Add<TEdit>(parent, std::move(name));
-        box.SetFont(font);
-        box.SetMaxLength(kAnswerCharacters);
-        box.SetBounds({left, top, style.Width, style.Height});
-        return box;
-    }
-    case TKind::Button: {
-        auto& button = form.Add<TButton>(parent, std::move(name));
-        button.SetFont(font);
-        button.SetCaption(caption);
-        button.SetBounds({left, top, style.Width, style.Height});
-        return button;
-    }
-    case TKind::GroupBox: {
-        auto& box = form.Add<TGroupBox>(parent, std::move(name));
-        box.SetFont(font);
-        box.SetCaption(caption);
-        box.SetBounds({left, top, style.Width, style.Height});
-        return box;
-    }
-    }
-    throw std::logic_error("a control of no known kind");
 }
 
-TControl& MakeControl(TForm& form, TWinControl& parent, const TControlLayout& layout) {
-    TControl& control = MakeControl(form, parent, *layout.Style, layout.Name, layout.Left,
-                                    layout.Top, layout.Caption);
+void Dress(TEdit& box, const TStyle& style, int left, int top, const std::string&) {
+    box.SetMaxLength(kAnswerCharacters);
+    box.SetBounds({left, top, style.Width, style.Height});
+}
+
+// A button or the group box.
+template <typename T>
+void Dress(T& control, const TStyle& style, int left, int top, const std::string& caption) {
+    control.SetCaption(caption);
+    control.SetBounds({left, top, style.Width, style.Height});
+}
+
+// Makes a control as its style and place in the layout say.
+template <typename T>
+T& MakeControl(TForm& form, TWinControl& parent, const TStyle& style, std::string name, int left,
+               int top, const std::string& caption) {
+    T& control = form.Add<T>(parent, std::move(name));
+    control.SetFont(BookAntiqua(style.Pixels, style.Font, style.Color));
+    Dress(control, style, left, top, caption);
+    return control;
+}
+
+template <typename T>
+T& MakeControl(TForm& form, TWinControl& parent, const TControlLayout& layout) {
+    T& control = MakeControl<T>(form, parent, *layout.Style, layout.Name, layout.Left, layout.Top,
+                                layout.Caption);
     if (layout.Style->Filled) {
         control.SetColor(FormLayout().Color);
     }
@@ -78,70 +73,11 @@ TControl& MakeControl(TForm& form, TWinControl& parent, const TControlLayout& la
     return control;
 }
 
-template <typename T> T* Made(const TForm& form, const char* name) {
-    T* control = form.Find<T>(name);
-    if (!control) {
-        throw std::logic_error(std::string("the layout has no ") + name);
-    }
-    return control;
-}
-
 std::string TextOf(const TEdit* box) {
     return box ? box->Text() : std::string();
 }
 
-// Where a row keeps the control of each named piece.
-template <typename T> T** Slot(TRowControls& row, TPiece piece) {
-    if constexpr (std::is_same_v<T, TLabel>) {
-        switch (piece) {
-        case TPiece::FirstWhole:
-            return &row.FirstWhole;
-        case TPiece::SecondWhole:
-            return &row.SecondWhole;
-        case TPiece::Verdict:
-            return &row.Verdict;
-        case TPiece::KeyNum:
-            return &row.KeyNum;
-        case TPiece::KeyDen:
-            return &row.KeyDen;
-        case TPiece::KeyWhole:
-            return &row.KeyWhole;
-        default:
-            return nullptr;
-        }
-    } else {
-        switch (piece) {
-        case TPiece::AnswerNum:
-            return &row.AnswerNum;
-        case TPiece::AnswerDen:
-            return &row.AnswerDen;
-        case TPiece::AnswerWhole:
-            return &row.AnswerWhole;
-        default:
-            return nullptr;
-        }
-    }
-}
-
-TAnswerBox BoxOf(TPiece piece) {
-    return piece == TPiece::AnswerNum   ? TAnswerBox::Num
-           : piece == TPiece::AnswerDen ? TAnswerBox::Den
-                                        : TAnswerBox::Whole;
-}
-
 } // namespace
-
-TEdit* TRowControls::Box(TAnswerBox box) const {
-    switch (box) {
-    case TAnswerBox::Num:
-        return AnswerNum;
-    case TAnswerBox::Den:
-        return AnswerDen;
-    case TAnswerBox::Whole:
-        return AnswerWhole;
-    }
-    return nullptr;
-}
 
 TForm1::TForm1(TDrawSource draws) : TForm("Form1"), Draws(std::move(draws)) {
     OnCreate = [this] { FormCreate(); };
@@ -158,11 +94,8 @@ void TForm1::MakeIntroduction() {
     SetClientSize(layout.ClientWidth, layout.ClientHeight);
     SetPosition(layout.Left, layout.Top);
 
-    for (const TControlLayout& control : IntroductionControls()) {
-        MakeControl(*this, *this, control);
-    }
-    Label1 = Made<TLabel>(*this, "Label1");
-    Button1 = Made<TButton>(*this, "Button1");
+    Label1 = &MakeControl<TLabel>(*this, *this, FixedControls().Label1);
+    Button1 = &MakeControl<TButton>(*this, *this, FixedControls().Button1);
 
     // A serif with wider letters or lines than the one the layout was drawn
     // with needs more room for the introduction: the label grows upwards, so
@@ -211,39 +144,32 @@ void TForm1::MakeExercises() {
 // only one in its font.
 void TForm1::MakeNextControl() {
     if (!GroupBox1) {
-        MakeControl(*this, *this, ExerciseGroupBox());
-        GroupBox1 = Made<TGroupBox>(*this, "GroupBox1");
+        GroupBox1 = &MakeControl<TGroupBox>(*this, *this, FixedControls().GroupBox1);
         return;
     }
     if (RowsMade < kProblemCount) {
         MakeNextRowControl();
         return;
     }
-    for (const TControlLayout& control : ExerciseAreaControls()) {
-        MakeControl(*this, *GroupBox1, control);
-    }
-    Label34 = Made<TLabel>(*this, "Label34");
-    for (const TControlLayout& control : ResultControls()) {
-        MakeControl(*this, *this, control);
-    }
-    Button2 = Made<TButton>(*this, "Button2");
+    Label34 = &MakeControl<TLabel>(*this, *GroupBox1, FixedControls().Label34);
+    Button2 = &MakeControl<TButton>(*this, *this, FixedControls().Button2);
     Button2->OnClick = [this] { Button2Click(TMarkMode::Checked); };
     std::vector<TControl*> order = {Button1};
-    for (const char* name : AnswerBoxOrder()) {
-        order.push_back(Made<TEdit>(*this, name));
+    for (const TBoxPlace& place : AnswerBoxOrder()) {
+        order.push_back(Row(place.Number).Box(place.Box));
     }
     order.push_back(Button2);
     SetTabOrder(order);
-    C = Made<TLabel>(*this, "C");
+    C = &MakeControl<TLabel>(*this, *this, FixedControls().C);
 }
 
 // The next control of the row being made, its number first.
 void TForm1::MakeNextRowControl() {
     const TRowLayout& layout = ExerciseRows().at(RowsMade);
     if (PiecesMade == 0) {
-        Row(layout.Number).Number = &dynamic_cast<TLabel&>(
-            MakeControl(*this, *GroupBox1, NumberStyle(layout.Number), "", layout.NumberLeft,
-                        RowTop(layout.Number) + layout.NumberTop, IntText(layout.Number) + ")"));
+        Row(layout.Number).Number = &MakeControl<TLabel>(
+            *this, *GroupBox1, NumberStyle(layout.Number), "", layout.NumberLeft,
+            RowTop(layout.Number) + layout.NumberTop, IntText(layout.Number) + ")");
     } else {
         MakePiece(layout.Number, layout.Pieces[PiecesMade - 1]);
     }
@@ -256,23 +182,28 @@ void TForm1::MakeNextRowControl() {
 void TForm1::MakePiece(int number, const TPlacement& p) {
     const int top = RowTop(number);
     if (p.Piece == TPiece::Operator) {
-        MakeControl(*this, *GroupBox1, OperatorStyle(number), "", p.Left, top + OperatorTop(number),
-                    OperatorCaption(number));
+        MakeControl<TLabel>(*this, *GroupBox1, OperatorStyle(number), "", p.Left,
+                            top + OperatorTop(number), OperatorCaption(number));
         return;
     }
     const TPieceLayout& piece = PieceLayout(p.Piece);
-    const std::string name = piece.Role ? ControlName(piece.Role, number, p.Digit) : "";
-    TControl& control =
-        MakeControl(*this, *GroupBox1, *piece.Style, name, p.Left, top + p.Top, piece.Caption);
     TRowControls& row = Row(number);
-    if (p.Piece == TPiece::Operand || p.Piece == TPiece::HiddenOperand) {
-        row.Operand.at(p.Digit) = &dynamic_cast<TLabel&>(control);
-        control.SetVisible(p.Piece == TPiece::Operand);
-    } else if (TLabel** label = Slot<TLabel>(row, p.Piece)) {
-        *label = &dynamic_cast<TLabel&>(control);
-    } else if (TEdit** box = Slot<TEdit>(row, p.Piece)) {
-        *box = &dynamic_cast<TEdit&>(control);
-        control.SetAccessibleName(BoxTitle(number, BoxOf(p.Piece)));
+    if (const auto* box = std::get_if<TAnswerBox>(&piece.Receiver)) {
+        TEdit& edit = MakeControl<TEdit>(*this, *GroupBox1, *piece.Style, BoxName(number, *box),
+                                         p.Left, top + p.Top, piece.Caption);
+        edit.SetAccessibleName(BoxTitle(number, *box));
+        row.Box(*box) = &edit;
+        return;
+    }
+    const auto* written = std::get_if<TRowLabel>(&piece.Receiver);
+    const std::string name = written ? ControlName(written->Role, number, p.Digit) : "";
+    TLabel& label = MakeControl<TLabel>(*this, *GroupBox1, *piece.Style, name, p.Left, top + p.Top,
+                                        piece.Caption);
+    if (!piece.Visible) {
+        label.Hide();
+    }
+    if (written) {
+        row.*written->Member = &label;
     }
 }
 
@@ -306,7 +237,7 @@ void TForm1::Button1Click() {
     // The first box takes the focus before its text and its exercise
     // change: a screen reader hears of the move first, and then says the
     // box with its new exercise.
-    Row(1).AnswerNum->SetFocus();
+    Row(1).Box(TAnswerBox::Num)->SetFocus();
     GenerateProblems(Quiz, Draws);
     ClearResults();
     SetAnswersReadOnly(false);
@@ -348,8 +279,8 @@ TAnswerSheet TForm1::AnswerSheet() const {
     TAnswerSheet sheet;
     for (int number = 1; number <= kProblemCount; ++number) {
         const TRowControls& row = Rows.at(number - 1);
-        sheet.at(number - 1) = {TextOf(row.AnswerNum), TextOf(row.AnswerDen),
-                                TextOf(row.AnswerWhole)};
+        sheet.at(number - 1) = {TextOf(row.Box(TAnswerBox::Num)), TextOf(row.Box(TAnswerBox::Den)),
+                                TextOf(row.Box(TAnswerBox::Whole))};
     }
     return sheet;
 }
@@ -375,7 +306,7 @@ void TForm1::ShowMarking(const TMarking& marking) {
     SetAnswersReadOnly(true);
     // The focus goes back to the first box, never by itself to "Старт!",
     // which is again the keyboard's way to a new test.
-    Row(1).AnswerNum->SetFocus();
+    Row(1).Box(TAnswerBox::Num)->SetFocus();
     OfferStart(true);
     Button2->Hide();
 }
@@ -383,11 +314,13 @@ void TForm1::ShowMarking(const TMarking& marking) {
 void TForm1::ShowOperands(int number) {
     const TProblem& problem = ProblemOf(Quiz, number);
     TRowControls& row = Row(number);
-    const std::array<float, 4> operands = {problem.Left.Num, problem.Left.Den, problem.Right.Num,
-                                           problem.Right.Den};
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-        if (row.Operand[i]) {
-            row.Operand[i]->SetCaption(NumberText(operands[i]));
+    const std::pair<TLabel*, float> operands[] = {{row.FirstNum, problem.Left.Num},
+                                                  {row.FirstDen, problem.Left.Den},
+                                                  {row.SecondNum, problem.Right.Num},
+                                                  {row.SecondDen, problem.Right.Den}};
+    for (const auto& [label, value] : operands) {
+        if (label) {
+            label->SetCaption(NumberText(value));
         }
     }
     // A whole part of 0 is not shown; its label keeps its text.
@@ -401,7 +334,7 @@ void TForm1::ShowOperands(int number) {
     // each of its boxes.
     const std::string speech = ExerciseSpeech(number, problem);
     row.Number->SetAccessibleName(speech);
-    for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+    for (TEdit* box : row.Boxes) {
         if (box) {
             box->SetAccessibleDescription(speech);
         }
@@ -413,7 +346,7 @@ void TForm1::ShowMarkedSpeech(int number) {
     TRowControls& row = Row(number);
     const std::string speech =
         MarkedExerciseSpeech(number, ProblemOf(Quiz, number), row.Verdict->Caption());
-    for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+    for (TEdit* box : row.Boxes) {
         if (box) {
             box->SetAccessibleDescription(speech);
         }
@@ -452,7 +385,7 @@ void TForm1::ShowVerdict(int number, TVerdict verdict) {
 // A new test starts with empty boxes, no keys, no marks and no grade.
 void TForm1::ClearResults() {
     for (const TRowControls& row : Rows) {
-        for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+        for (TEdit* box : row.Boxes) {
             if (box) {
                 box->SetText("");
             }
@@ -471,7 +404,7 @@ void TForm1::ClearResults() {
 
 void TForm1::SetAnswersReadOnly(bool readOnly) {
     for (const TRowControls& row : Rows) {
-        for (TEdit* box : {row.AnswerNum, row.AnswerDen, row.AnswerWhole}) {
+        for (TEdit* box : row.Boxes) {
             if (box) {
                 box->SetReadOnly(readOnly);
             }

@@ -2,31 +2,13 @@
 
 #include "Controls.h"
 #include "Generator.h"
+#include "Layout.h"
 #include "Marking.h"
 #include "Types.h"
 
 #include <array>
 #include <chrono>
 #include <cstddef>
-
-struct TPlacement;
-
-// The controls of one exercise row that the test reads or writes.
-struct TRowControls {
-    TLabel* Number = nullptr;         // "1)" .. "10)"
-    std::array<TLabel*, 4> Operand{}; // L: first num, first den, second num, second den
-    TLabel* FirstWhole = nullptr;     // H
-    TLabel* SecondWhole = nullptr;    // H
-    TEdit* AnswerNum = nullptr;       // V, digit 0
-    TEdit* AnswerDen = nullptr;       // V, digit 1
-    TEdit* AnswerWhole = nullptr;     // E, exercises 5 to 10
-    TLabel* Verdict = nullptr;        // B
-    TLabel* KeyNum = nullptr;         // O, digit 0
-    TLabel* KeyDen = nullptr;         // O, digit 1
-    TLabel* KeyWhole = nullptr;       // C, exercises 5 to 10
-
-    TEdit* Box(TAnswerBox box) const;
-};
 
 // The test's one window: the introduction and "Старт!", the ten exercises,
 // "Готово!", the grade and the ten-minute timer.

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -18,27 +18,27 @@ TEST(Exercises, TenInTheirOrder) {
     EXPECT_THROW(ExerciseOf(11), std::out_of_range);
 }
 
-TEST(AnswerBoxes, EveryBoxInMarkingOrderWithItsNames) {
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"V10", "Пример 1, числитель ответа"},     {"V11", "Пример 1, знаменатель ответа"},
-        {"V20", "Пример 2, числитель ответа"},     {"V21", "Пример 2, знаменатель ответа"},
-        {"V30", "Пример 3, числитель ответа"},     {"V31", "Пример 3, знаменатель ответа"},
-        {"V40", "Пример 4, числитель ответа"},     {"V41", "Пример 4, знаменатель ответа"},
-        {"V50", "Пример 5, числитель ответа"},     {"V51", "Пример 5, знаменатель ответа"},
-        {"E5", "Пример 5, целая часть ответа"},    {"V60", "Пример 6, числитель ответа"},
-        {"V61", "Пример 6, знаменатель ответа"},   {"E6", "Пример 6, целая часть ответа"},
-        {"V70", "Пример 7, числитель ответа"},     {"V71", "Пример 7, знаменатель ответа"},
-        {"E7", "Пример 7, целая часть ответа"},    {"V80", "Пример 8, числитель ответа"},
-        {"V81", "Пример 8, знаменатель ответа"},   {"E8", "Пример 8, целая часть ответа"},
-        {"V90", "Пример 9, числитель ответа"},     {"V91", "Пример 9, знаменатель ответа"},
-        {"E9", "Пример 9, целая часть ответа"},    {"V100", "Пример 10, числитель ответа"},
-        {"V101", "Пример 10, знаменатель ответа"}, {"E10", "Пример 10, целая часть ответа"},
+TEST(AnswerBoxes, EveryBoxInMarkingOrderWithItsTitle) {
+    using enum TAnswerBox;
+    const std::vector<std::tuple<int, TAnswerBox, std::string>> expected = {
+        {1, Num, "Пример 1, числитель ответа"},     {1, Den, "Пример 1, знаменатель ответа"},
+        {2, Num, "Пример 2, числитель ответа"},     {2, Den, "Пример 2, знаменатель ответа"},
+        {3, Num, "Пример 3, числитель ответа"},     {3, Den, "Пример 3, знаменатель ответа"},
+        {4, Num, "Пример 4, числитель ответа"},     {4, Den, "Пример 4, знаменатель ответа"},
+        {5, Num, "Пример 5, числитель ответа"},     {5, Den, "Пример 5, знаменатель ответа"},
+        {5, Whole, "Пример 5, целая часть ответа"}, {6, Num, "Пример 6, числитель ответа"},
+        {6, Den, "Пример 6, знаменатель ответа"},   {6, Whole, "Пример 6, целая часть ответа"},
+        {7, Num, "Пример 7, числитель ответа"},     {7, Den, "Пример 7, знаменатель ответа"},
+        {7, Whole, "Пример 7, целая часть ответа"}, {8, Num, "Пример 8, числитель ответа"},
+        {8, Den, "Пример 8, знаменатель ответа"},   {8, Whole, "Пример 8, целая часть ответа"},
+        {9, Num, "Пример 9, числитель ответа"},     {9, Den, "Пример 9, знаменатель ответа"},
+        {9, Whole, "Пример 9, целая часть ответа"}, {10, Num, "Пример 10, числитель ответа"},
+        {10, Den, "Пример 10, знаменатель ответа"}, {10, Whole, "Пример 10, целая часть ответа"},
     };
-    std::vector<std::pair<std::string, std::string>> boxes;
+    std::vector<std::tuple<int, TAnswerBox, std::string>> boxes;
     for (const TExercise& exercise : Exercises()) {
         for (const TAnswerBox box : AnswerBoxes(exercise.Number)) {
-            boxes.emplace_back(BoxControlName(exercise.Number, box),
-                               BoxTitle(exercise.Number, box));
+            boxes.emplace_back(exercise.Number, box, BoxTitle(exercise.Number, box));
         }
     }
     EXPECT_EQ(boxes, expected);
@@ -51,7 +51,6 @@ TEST(AnswerBoxes, AWholePartFromExerciseFiveOn) {
         EXPECT_EQ(HasWholePart(exercise.Number), whole) << exercise.Number;
         EXPECT_EQ(AnswerBoxes(exercise.Number).size(), whole ? 3u : 2u) << exercise.Number;
     }
-    EXPECT_THROW(BoxControlName(4, TAnswerBox::Whole), std::out_of_range);
     EXPECT_THROW(AnswerBoxes(11), std::out_of_range);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Exercises.h"
+#include "Names.h"
 #include "Testing.h"
 #include "Unit1.h"
 
@@ -40,15 +41,6 @@ struct TAnswer {
         return box == TAnswerBox::Num ? Num : box == TAnswerBox::Den ? Den : Whole;
     }
 };
-
-// The name of a control of exercise `number`: "L12", "O101", "B7"; the whole
-// parts of exercise 10 are "H10" and "H11".
-inline std::string NameOf(char role, int number, int digit = -1) {
-    if (role == 'H' && number == 10) {
-        return "H1" + std::to_string(digit);
-    }
-    return role + std::to_string(number) + (digit < 0 ? "" : std::to_string(digit));
-}
 
 // The keyboard order of the 26 answer boxes, written out by hand: exercise
 // after exercise, and in each its whole part, numerator and denominator.
@@ -105,7 +97,7 @@ struct FormDriver {
     }
     TLabel& Label(const std::string& name) const { return Find<TLabel>(name); }
     TEdit& Box(const std::string& name) const { return Find<TEdit>(name); }
-    TEdit& Box(int number, TAnswerBox box) const { return Box(BoxControlName(number, box)); }
+    TEdit& Box(int number, TAnswerBox box) const { return Box(BoxName(number, box)); }
     std::string Text(const std::string& name) const { return Label(name).Caption(); }
 
     void Start() const { Testing::Click(*Form->Button1); }
@@ -144,8 +136,10 @@ struct FormDriver {
 
     // An exercise as its labels show it: "2 1/2 - 1 1/3".
     std::string Exercise(int number) const {
-        const auto l = [&](int digit) { return Text(NameOf('L', number, digit)); };
-        const auto h = [&](int digit) { return Text(NameOf('H', number, digit)); };
+        const auto l = [&](int digit) { return Text(ControlName(TRole::Operand, number, digit)); };
+        const auto h = [&](int digit) {
+            return Text(ControlName(TRole::OperandWhole, number, digit));
+        };
         const auto mixed = [&](int wholeDigit, int digit) {
             const std::string whole = h(wholeDigit);
             return (whole.empty() ? "" : whole + " ") + l(digit) + "/" + l(digit + 1);
@@ -166,13 +160,16 @@ struct FormDriver {
 
     // The key beside an exercise: "1 1/3" or "5/6".
     std::string Key(int number) const {
-        const std::string whole = HasWholePart(number) ? Text(NameOf('C', number)) : "";
-        return (whole.empty() ? "" : whole + " ") + Text(NameOf('O', number, 0)) + "/" +
-               Text(NameOf('O', number, 1));
+        const std::string whole =
+            HasWholePart(number) ? Text(ControlName(TRole::KeyWhole, number)) : "";
+        return (whole.empty() ? "" : whole + " ") + Text(ControlName(TRole::Key, number, 0)) + "/" +
+               Text(ControlName(TRole::Key, number, 1));
     }
 
-    std::string Verdict(int number) const { return Text(NameOf('B', number)); }
-    TColor VerdictColor(int number) const { return Label(NameOf('B', number)).Font().Color; }
+    std::string Verdict(int number) const { return Text(ControlName(TRole::Verdict, number)); }
+    TColor VerdictColor(int number) const {
+        return Label(ControlName(TRole::Verdict, number)).Font().Color;
+    }
 
     // Nothing of a marking is on the screen: no key, no verdict, no grade.
     bool NothingMarked() const {

@@ -1,7 +1,7 @@
 // The window's layout, control by control, in each state of a test: where
 // each control stands, its size, font, colour and caption, and whether it
 // shows. The tables are the window's design written out once more, by hand;
-// the window's own layout data is not read here.
+// the window's own layout data is read only to be held against them.
 //
 // The installed serif is wider and taller than the one the layout was drawn
 // with: a label of fixed size may grow to what its text needs, never more;
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -412,6 +413,18 @@ TEST_P(Layout, TheKeyboardOrder) {
     expected.insert(expected.end(), kBoxOrder.begin(), kBoxOrder.end());
     expected.push_back("Button2");
     EXPECT_EQ(names, expected);
+}
+
+// The window's typed keyboard order of the boxes, by the names the window
+// gives them.
+TEST(AnswerBoxOrder, ByNameAsWrittenOut) {
+    std::vector<std::string> names;
+    for (const TBoxPlace& place : AnswerBoxOrder()) {
+        names.push_back(BoxName(place.Number, place.Box));
+    }
+    EXPECT_EQ(names, kBoxOrder);
+    EXPECT_THROW(BoxName(4, TAnswerBox::Whole), std::out_of_range);
+    EXPECT_THROW(BoxName(11, TAnswerBox::Num), std::out_of_range);
 }
 
 // The bars, operators, "=" and numbers are found by their place and caption

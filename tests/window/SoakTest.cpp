@@ -64,11 +64,12 @@ bool MemoryJudged() {
 Rational ShownValue(const FormDriver& window, int number) {
     const auto label = [&](const std::string& name) { return std::stoll(window.Text(name)); };
     const auto whole = [&](int digit) {
-        const std::string text = window.Text(NameOf('H', number, digit));
+        const std::string text = window.Text(ControlName(TRole::OperandWhole, number, digit));
         return Rational(text.empty() ? 0 : std::stoll(text));
     };
     const auto fraction = [&](int digit) {
-        return Rational(label(NameOf('L', number, digit)), label(NameOf('L', number, digit + 1)));
+        return Rational(label(ControlName(TRole::Operand, number, digit)),
+                        label(ControlName(TRole::Operand, number, digit + 1)));
     };
     Rational left, right;
     if (number <= 4) {
@@ -78,7 +79,7 @@ Rational ShownValue(const FormDriver& window, int number) {
         left = whole(0) + fraction(0);
         right = whole(1);
     } else if (number <= 7) {
-        left = Rational(label(NameOf('L', number, 0)));
+        left = Rational(label(ControlName(TRole::Operand, number, 0)));
         right = whole(0) + fraction(2);
     } else {
         left = whole(0) + fraction(0);
@@ -90,8 +91,10 @@ Rational ShownValue(const FormDriver& window, int number) {
 // The key beside an exercise, read from its labels.
 Rational ShownKey(const FormDriver& window, int number) {
     const auto label = [&](const std::string& name) { return std::stoll(window.Text(name)); };
-    const Rational fraction(label(NameOf('O', number, 0)), label(NameOf('O', number, 1)));
-    return HasWholePart(number) ? Rational(label(NameOf('C', number))) + fraction : fraction;
+    const Rational fraction(label(ControlName(TRole::Key, number, 0)),
+                            label(ControlName(TRole::Key, number, 1)));
+    return HasWholePart(number) ? Rational(label(ControlName(TRole::KeyWhole, number))) + fraction
+                                : fraction;
 }
 
 // A box text without the spaces, tabs and no-break spaces around it.
@@ -373,7 +376,7 @@ private:
         ASSERT_EQ(Window.Reports.size(), before + 1);
         const std::string named = "Пример " + std::to_string(number) + ", " + BoxSpokenName(box);
         ASSERT_EQ(Window.Reports.back().rfind(named, 0), 0u) << Window.Reports.back();
-        ASSERT_EQ(Window.Focused(), BoxControlName(number, box));
+        ASSERT_EQ(Window.Focused(), BoxName(number, box));
         ASSERT_EQ(Window.Box(number, box).SelText(), Answers[number - 1].Of(box));
         ASSERT_TRUE(Window.NothingMarked());
         ASSERT_TRUE(Window.Form->Button2->Showing());

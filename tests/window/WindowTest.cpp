@@ -205,7 +205,7 @@ TEST_P(BadText, ChangesNothingAndTakesThePupilToIt) {
     EXPECT_TRUE(window.Form->Timer1->Enabled());
     EXPECT_TRUE(window.Form->Button2->Showing());
     EXPECT_TRUE(box.Focused());
-    EXPECT_EQ(window.Focused(), BoxControlName(bad.Number, bad.Box));
+    EXPECT_EQ(window.Focused(), BoxName(bad.Number, bad.Box));
     EXPECT_EQ(box.SelText(), bad.Text);
     EXPECT_EQ(box.Text(), bad.Text);
     EXPECT_EQ(window.Box("V10").Text(), "10");
@@ -1131,7 +1131,7 @@ TEST(ScreenReader, EveryBoxHasASpokenName) {
         for (const TAnswerBox box : AnswerBoxes(number)) {
             EXPECT_EQ(window.Box(number, box).AccessibleName(),
                       "Пример " + std::to_string(number) + ", " + spoken(box))
-                << BoxControlName(number, box);
+                << BoxName(number, box);
         }
     }
 }
@@ -1161,7 +1161,7 @@ TEST(ScreenReader, SaysTheMarkingWithEveryBox) {
     for (const auto& [number, speech] : marked) {
         for (const TAnswerBox box : AnswerBoxes(number)) {
             EXPECT_EQ(window.Box(number, box).AccessibleDescription(), speech)
-                << BoxControlName(number, box);
+                << BoxName(number, box);
         }
     }
     EXPECT_EQ(window.Form->GroupBox1->AccessibleName(),
