@@ -52,12 +52,21 @@ web: deps
 	cmake --preset web
 	cmake --build --preset web
 
-# The full soak, ten thousand tests in one window, on Qt and under Wine
-# (about three quarters of an hour there); the suite under Wine runs a thousand.
+# Every test of the web build in headless Chromium, and the real page in
+# Chromium and Firefox ESR: the driver is installed first, with npm ci from
+# tests/web's lockfile into build/web/driver.
+.PHONY: test-web
+test-web: web
+	ctest --preset web
+
+# The full soak, ten thousand tests in one window, on Qt, under Wine (about
+# three quarters of an hour there) and in Chromium (about twelve minutes);
+# the suites under Wine and in the browser run a thousand.
 .PHONY: soak
-soak: build windows
+soak: build windows web
 	SOAK_TESTS=10000 ctest --preset default -R '^Soak\.'
 	SOAK_TESTS=10000 ctest --preset windows -R '^soak_tests$$'
+	SOAK_TESTS=10000 ctest --preset web -R '^soak_tests$$'
 
 # Draws the window's golden pictures anew into tests/window/qt/goldens; look
 # at each before committing it.

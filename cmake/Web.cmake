@@ -3,6 +3,21 @@
 # Chromium by tests/web/run-program.mjs, with puppeteer-core installed by
 # npm ci into the build tree.
 
+# The program, GoogleTest and the tests are built alike. C++ exceptions are
+# on: errors are exceptions, caught at each handler. The WebAssembly is embedded in the
+# script and compiled from it at once, since a browser fetches no .wasm
+# from file://, and nothing is fetched after the page has loaded; no code is
+# made at run time, which the page's Content-Security-Policy allows only for
+# WebAssembly.
+add_compile_options(-fexceptions)
+add_link_options(
+    -fexceptions
+    -sSINGLE_FILE=1
+    -sWASM_ASYNC_COMPILATION=0
+    -sDYNAMIC_EXECUTION=0
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1)
+
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
@@ -19,7 +34,8 @@ set(FQ_WEB_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 add_test(NAME web_driver COMMAND ${FQ_WEB_TESTS_DIR}/install-driver.sh ${FQ_WEB_DRIVER_DIR})
 set_tests_properties(web_driver PROPERTIES FIXTURES_SETUP web_driver TIMEOUT 300)
 
-# A test program TARGET run whole in headless Chromium, with a deadline of
+# A test program TARGET run whole in headless Chromium, in the real page of
+# the package in place of the page's own program, with a deadline of
 # TIMEOUT seconds (300 unless given) and the ARGS on its command line. Its
 # clicks and keys wait for the browser without blocking its event loop:
 # the program is suspended meanwhile (Asyncify), and the page's handlers
@@ -38,21 +54,6 @@ function(fq_web_test target)
     math(EXPR runner_seconds "${web_TIMEOUT} - 10")
     add_test(NAME ${target}
              COMMAND ${FQ_NODE} ${FQ_WEB_TESTS_DIR}/run-program.mjs ${FQ_WEB_DRIVER_DIR}
-                     ${runner_seconds} $<TARGET_FILE:${target}> ${web_ARGS})
+                     ${FQ_WEB_PACKAGE_DIR} ${runner_seconds} $<TARGET_FILE:${target}> ${web_ARGS})
     set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED web_driver TIMEOUT ${web_TIMEOUT})
 endfunction()
-
-# The program and the tests are built alike. C++ exceptions are on: errors are
-# exceptions, caught at each handler. The WebAssembly is embedded in the
-# script and compiled from it at once, since a browser fetches no .wasm
-# from file://, and nothing is fetched after the page has loaded; no code is
-# made at run time, which the page's Content-Security-Policy allows only for
-# WebAssembly.
-add_compile_options(-fexceptions)
-add_link_options(
-    -fexceptions
-    -sSINGLE_FILE=1
-    -sWASM_ASYNC_COMPILATION=0
-    -sDYNAMIC_EXECUTION=0
-    -sENVIRONMENT=web
-    -sALLOW_MEMORY_GROWTH=1)

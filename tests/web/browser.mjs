@@ -10,7 +10,12 @@ import path from 'node:path';
 // puppeteer-core from the driver folder, which lies in the build tree.
 export function loadDriver(driverDir) {
     const require = createRequire(path.join(path.resolve(driverDir), 'package.json'));
-    return require('puppeteer-core');
+    try {
+        return require('puppeteer-core');
+    } catch (error) {
+        throw new Error(`no driver in ${driverDir}: install it with tests/web/install-driver.sh ${driverDir}`,
+                        { cause: error });
+    }
 }
 
 const kTypes = {
@@ -25,10 +30,12 @@ const kTypes = {
     '.zip': 'application/zip',
 };
 
-// Serves the files of `root` on 127.0.0.1 at a port of the system's choice;
-// `extra` maps a path to a text served in place of a file. Every request is
-// recorded, so that a test can check what the page asked for.
-export async function serveFolder(root, extra = {}) {
+// Serves on 127.0.0.1, at a port of the system's choice, the files of the
+// folders `roots` (the first that has a file gives it); `extra` maps a path
+// to a text served in place of a file. Every request is recorded, so that a
+// test can check what the page asked for.
+export async function serveFolder(roots, extra = {}) {
+    const folders = (Array.isArray(roots) ? roots : [roots]).map((root) => path.resolve(root));
     const requests = [];
     const server = createServer(async (request, response) => {
         const url = new URL(request.url, 'http://localhost');
@@ -39,21 +46,21 @@ export async function serveFolder(root, extra = {}) {
             response.end(extra[name]);
             return;
         }
-        const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
-        if (!file.startsWith(path.resolve(root))) {
-            response.writeHead(403).end();
-            return;
+        const relative = path.normalize(name === '/' ? '/index.html' : name);
+        for (const folder of folders) {
+            try {
+                const body = await readFile(path.join(folder, relative));
+                response.writeHead(200, {
+                    'Content-Type': kTypes[path.extname(relative)] ?? 'application/octet-stream',
+                    'Cache-Control': 'no-store',
+                });
+                response.end(body);
+                return;
+            } catch {
+                // not in this folder
+            }
         }
-        try {
-            const body = await readFile(file);
-            response.writeHead(200, {
-                'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
-                'Cache-Control': 'no-store',
-            });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
+        response.writeHead(404).end();
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     const origin = `http://127.0.0.1:${server.address().port}`;
@@ -83,6 +90,18 @@ export function launchChromium(puppeteer, extraArgs = []) {
             '--font-render-hinting=none',
             ...extraArgs,
         ],
+        protocolTimeout: 120000,
+        timeout: 60000,
+    });
+}
+
+// Firefox ESR, headless, driven through WebDriver BiDi.
+export function launchFirefox(puppeteer) {
+    return puppeteer.launch({
+        browser: 'firefox',
+        executablePath: kFirefox,
+        headless: true,
+        extraPrefsFirefox: { 'intl.accept_languages': 'ru-RU' },
         protocolTimeout: 120000,
         timeout: 60000,
     });

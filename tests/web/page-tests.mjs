@@ -10,7 +10,7 @@ import { mkdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { kChromium, kFirefox, loadDriver, serveFolder } from './browser.mjs';
+import { launchChromium, launchFirefox, loadDriver, serveFolder } from './browser.mjs';
 
 const driverDir = process.env.FQ_DRIVER_DIR;
 const packageDir = process.env.FQ_PACKAGE_DIR;
@@ -28,23 +28,37 @@ const kGrade5 = 'Отлично! Твоя оценка - 5';
 const kGrade2 = 'Неудовлетворительно. Твоя оценка - 2';
 
 // The page's clocks, replaced before any script of the page runs: time
-// passes SPEED times as fast, and leaps forward by what fqClock.leap names
-// once the real time given with it has passed. The timers' delays shrink
-// with the speed, so a timer is due at the same moment of the page's time.
+// passes SPEED times as fast, and leaps forward by what fqClock.leap names.
+// The timers' delays shrink with the speed, so a timer is due at the same
+// moment of the page's time. Once fqClock.throttle() is called, a hidden
+// page's timers are held, as a browser that throttles a background tab
+// holds them for up to a minute, and run a second after the page is shown.
 function installClock(speed) {
     const realNow = performance.now.bind(performance);
     const realDateNow = Date.now;
     const realSetTimeout = window.setTimeout.bind(window);
     const realSetInterval = window.setInterval.bind(window);
     const start = realNow();
-    let leap = { at: Infinity, ms: 0 };
-    const pageNow = () => start + (realNow() - start) * speed + (realNow() >= leap.at ? leap.ms : 0);
     const dateStart = realDateNow();
+    let leapt = 0;
+    let throttled = false;
+    const held = [];
+    const pageNow = () => start + (realNow() - start) * speed + leapt;
+    const heldWhileHidden = (f) => (...rest) => {
+        if (throttled && document.hidden) held.push(() => f(...rest));
+        else f(...rest);
+    };
     performance.now = pageNow;
     Date.now = () => dateStart + (pageNow() - start);
-    window.setTimeout = (f, delay = 0, ...rest) => realSetTimeout(f, delay / speed, ...rest);
-    window.setInterval = (f, delay = 0, ...rest) => realSetInterval(f, delay / speed, ...rest);
-    window.fqClock = { leap: (afterMs, ms) => { leap = { at: realNow() + afterMs, ms }; } };
+    window.setTimeout = (f, delay = 0, ...rest) => realSetTimeout(heldWhileHidden(f), delay / speed, ...rest);
+    window.setInterval = (f, delay = 0, ...rest) => realSetInterval(heldWhileHidden(f), delay / speed, ...rest);
+    document.addEventListener('visibilitychange', () => {
+        if (!document.hidden) realSetTimeout(() => held.splice(0).forEach((run) => run()), 1000);
+    });
+    window.fqClock = {
+        leap: (ms) => { leapt += ms; },
+        throttle: () => { throttled = true; },
+    };
 }
 
 let browser;
@@ -52,23 +66,7 @@ let server;
 
 before(async () => {
     server = await serveFolder(packageDir);
-    browser =
-        browserName === 'firefox'
-            ? await puppeteer.launch({
-                  browser: 'firefox',
-                  executablePath: kFirefox,
-                  headless: true,
-                  protocolTimeout: 120000,
-                  extraPrefsFirefox: { 'intl.accept_languages': 'ru-RU' },
-              })
-            : await puppeteer.launch({
-                  executablePath: kChromium,
-                  headless: true,
-                  args: ['--no-sandbox', '--headless=new', '--disable-gpu', '--lang=ru-RU',
-                         '--font-render-hinting=none', '--disable-background-networking',
-                         '--disable-component-update'],
-                  protocolTimeout: 120000,
-              });
+    browser = browserName === 'firefox' ? await launchFirefox(puppeteer) : await launchChromium(puppeteer);
     if (artefactsDir) await mkdir(artefactsDir, { recursive: true });
 });
 
@@ -314,38 +312,33 @@ describe(`the page in ${browserName}`, () => {
 
     test('the ten minutes end the test on the page\'s clock, sped up a hundred times', kCaseTimeout, async () => {
         const page = await openPage({ speed: 100 });
+        // The page's time at the click on "Старт!" and when marked: a tenth of a
+        // second of real time is ten seconds of it.
+        const beforeStart = await page.evaluate(() => performance.now());
         await startTest(page);
         await page.keyboard.type('1');
-        const started = await page.evaluate(() => performance.now());
         await waitForMarking(page, 60000);
-        const elapsed = (await page.evaluate(() => performance.now())) - started;
-        assert.ok(elapsed >= kTestLengthMs - 1000, `marked after ${elapsed} ms of the page's time`);
-        assert.ok(elapsed < kTestLengthMs + 60000, `marked only after ${elapsed} ms of the page's time`);
+        const marked = await page.evaluate(() => performance.now());
+        assert.ok(marked - beforeStart >= kTestLengthMs, `marked after ${marked - beforeStart} ms of the page's time`);
+        assert.ok(marked - beforeStart < kTestLengthMs + 60000,
+                  `marked only after ${marked - beforeStart} ms of the page's time`);
         assert.equal(await textOf(page, 'C'), kGrade2);
         assert.equal(await valueOf(page, 'V10'), '1');
         await page.close();
     });
 
-    test('a tab hidden across the end of the ten minutes is marked when shown, before a key reaches a box', kCaseTimeout, async (t) => {
-        if (browserName !== 'chromium') {
-            t.skip('freezing a tab needs the DevTools protocol of Chromium');
-            return;
-        }
+    test('a tab hidden across the end of the ten minutes is marked when shown, before a key reaches a box', kCaseTimeout, async () => {
         const page = await openPage({ speed: 1 });
         await startTest(page);
         await page.keyboard.type('1');
-        // The clock leaps past the deadline while the tab is hidden and frozen.
-        await page.evaluate((ms) => window.fqClock.leap(500, ms), kTestLengthMs);
-        // Another tab in front hides this one; frozen, it runs no timer at all,
-        // as a throttled background tab may not for minutes.
+        await page.evaluate(() => window.fqClock.throttle());
+        // Another tab in front hides this one; the ten minutes pass while the
+        // page's timers are held.
         const other = await browser.newPage();
         await other.bringToFront();
         assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
-        const session = await page.createCDPSession();
-        await session.send('Page.setWebLifecycleState', { state: 'frozen' });
-        await new Promise((resolve) => setTimeout(resolve, 1500));
+        await page.evaluate((ms) => window.fqClock.leap(ms), kTestLengthMs);
         await page.bringToFront();
-        await session.send('Page.setWebLifecycleState', { state: 'active' });
         await page.keyboard.type('2');
         await waitForMarking(page, 10000);
         assert.equal(await valueOf(page, 'V10'), '1', 'the key after showing the tab reached the box');
@@ -356,7 +349,6 @@ describe(`the page in ${browserName}`, () => {
 
     test('an accessibility audit of the three states finds no violation', kCaseTimeout, async () => {
         const page = await openPage();
-        await page.setBypassCSP?.(true);
         const axe = await readFile(path.join(driverDir, 'node_modules/axe-core/axe.min.js'), 'utf8');
         const audit = async (state) => {
             await page.evaluate(axe);

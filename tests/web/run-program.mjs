@@ -1,31 +1,48 @@
 // Runs a test program built with Emscripten in headless Chromium and exits
 // with its exit status:
-//   node run-program.mjs DRIVER_DIR SECONDS PROGRAM.js [ARGUMENT...]
-// The program's folder is served on the loopback; a page made here loads
-// the program and calls its main with the arguments. The program's output
-// comes out here as it is printed. Its clicks and keys (platform/gui/web's
-// WebTesting.cpp) come here through fqTestInput and go to the browser
-// through the DevTools protocol, so the browser takes them as a user's:
-// trusted events that move the focus and type text.
+//   node run-program.mjs DRIVER_DIR PAGE_DIR SECONDS PROGRAM.js [ARGUMENT...]
+// The program runs in the real page of PAGE_DIR (its index.html, style and
+// font) in place of the page's own program, served on the loopback, and its
+// main gets the arguments. Its output comes out here as it is printed. Its
+// clicks and keys (platform/gui/web's WebTesting.cpp) come here through
+// fqTestInput and go to the browser through the DevTools protocol, so the
+// browser takes them as a user's: trusted events that move the focus and
+// type text.
 
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { launchChromium, loadDriver, serveFolder, withDeadline } from './browser.mjs';
 
-const [driverDir, seconds, program, ...programArguments] = process.argv.slice(2);
+const [driverDir, pageDir, seconds, program, ...programArguments] = process.argv.slice(2);
 if (!program) {
-    console.error('usage: run-program.mjs DRIVER_DIR SECONDS PROGRAM.js [ARGUMENT...]');
+    console.error('usage: run-program.mjs DRIVER_DIR PAGE_DIR SECONDS PROGRAM.js [ARGUMENT...]');
     process.exit(2);
 }
 
-// The page that loads the program and runs its main with ARGV.
-function pageOf(script, argv) {
-    return `<!doctype html>
-<html lang="ru"><head><meta charset="utf-8"><title>${script}</title>
-<link rel="icon" href="data:,">
-</head><body>
-<script>
-var Module = {
+const kPageScript = '<script src="fraction-quiz.js" defer></script>';
+
+// The page with the test program in place of its own; the page's
+// Content-Security-Policy lets only its own files run.
+async function pageOf(script) {
+    const page = await readFile(path.join(pageDir, 'index.html'), 'utf8');
+    if (!page.includes(kPageScript)) {
+        throw new Error(`${pageDir}/index.html loads its program otherwise than with ${kPageScript}`);
+    }
+    return page.replace(kPageScript, '<script src="__run__.js" defer></script>');
+}
+
+// What the program reads from its environment, passed on from ours.
+const kPassedOn = ['SOAK_TESTS'];
+
+// Loads the program and calls its main with ARGV, in an environment that
+// holds the variables of kPassedOn that are set here; the outcome goes to
+// window.fqResult.
+function starterOf(script, argv) {
+    const environment = Object.fromEntries(
+        kPassedOn.filter((name) => process.env[name]).map((name) => [name, process.env[name]]));
+    return `var Module = {
     noInitialRun: true,
+    preRun: [() => Object.assign(ENV, ${JSON.stringify(environment)})],
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     onAbort: (what) => { window.fqResult = { error: 'aborted: ' + what }; },
@@ -47,9 +64,11 @@ var Module = {
                   (error) => { window.fqResult ??= { error: String(error && error.stack || error) }; });
     },
 };
-</script>
-<script src="${script}" onerror="window.fqResult = { error: 'cannot load ${script}' }"></script>
-</body></html>`;
+const program = document.createElement('script');
+program.src = ${JSON.stringify(script)};
+program.onerror = () => { window.fqResult = { error: 'cannot load ${script}' }; };
+document.head.appendChild(program);
+`;
 }
 
 // The keys of Testing::TKey as the browser's key names.
@@ -112,8 +131,9 @@ async function input(page, session, kind, argument) {
 async function run() {
     const puppeteer = loadDriver(driverDir);
     const script = path.basename(program);
-    const server = await serveFolder(path.dirname(path.resolve(program)), {
-        '/__run__.html': pageOf(script, programArguments),
+    const server = await serveFolder([path.dirname(path.resolve(program)), pageDir], {
+        '/__run__.html': await pageOf(script),
+        '/__run__.js': starterOf(script, programArguments),
     });
     const browser = await launchChromium(puppeteer);
     try {
