@@ -7,6 +7,9 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,3 +55,14 @@ inline QWidget* WidgetOf(const TControl& control) {
 // QtControls.cpp: the control of the form that stands for the widget, if
 // there is one.
 TControl* ControlOf(const TForm& form, const QWidget* widget);
+
+// QtGraphics.cpp: texts, colours and fonts.
+//
+// UTF-8 and Qt's strings.
+QString ToQt(const std::string& text);
+std::string FromQt(const QString& text);
+QColor ToQt(TColor color);
+TColor FromQt(const QColor& color);
+// The first of the families that is installed, or all of them for the
+// toolkit to choose from if none is.
+QStringList InstalledFamily(const std::vector<std::string>& families);
