@@ -1,7 +1,7 @@
 #pragma once
 
-// The names of the window's controls, which the tests, the screen reader's
-// tests and the error paths find them by. A control of an exercise row is
+// The names of the window's controls, by which the tests find them; the
+// window keeps its controls themselves. A control of an exercise row is
 // named by its role letter, the exercise's number and, where the row has
 // several of the role, one more digit: "L12" is the second numerator of
 // exercise 1, "V101" the answer's denominator of exercise 10. The controls
