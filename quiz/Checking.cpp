@@ -35,7 +35,7 @@ bool FractionsEqual(int number, const TMixedNumber& entered, const TMixedNumber&
     try {
         return QuotientsEqual(entered.Num, entered.Den, key.Num, key.Den);
     } catch (EMathError& error) {
-        error.AddContext("Пример " + IntText(number));
+        error.AddContext(ExerciseTitle(number));
         throw;
     }
 }
