@@ -347,6 +347,39 @@ describe(`the page in ${browserName}`, () => {
         await page.close();
     });
 
+    test('closing the tab asks first while a test is answered, and only then', kCaseTimeout, async () => {
+        // Whether closing the page asks, and the question is declined.
+        const asksOnClose = async (page) => {
+            let asked = false;
+            const declined = new Promise((resolve) => {
+                page.once('dialog', async (dialog) => {
+                    asked = dialog.type() === 'beforeunload';
+                    await dialog.dismiss();
+                    resolve();
+                });
+            });
+            const closed = new Promise((resolve) => page.once('close', resolve));
+            await page.close({ runBeforeUnload: true });
+            await Promise.race([declined, closed]);
+            return asked;
+        };
+        const before = await openPage();
+        // A click first: a browser asks only on a page the user has touched.
+        await clickControl(before, 'Label1');
+        assert.equal(await asksOnClose(before), false, 'closing before «Старт!» asked');
+
+        const answering = await openPage();
+        await startTest(answering);
+        await answering.keyboard.type('1');
+        assert.equal(await asksOnClose(answering), true, 'closing a test being answered did not ask');
+        assert.equal(answering.isClosed(), false);
+        assert.equal(await valueOf(answering, 'V10'), '1', 'the answer is kept');
+
+        await clickControl(answering, 'Button2');
+        await waitForMarking(answering);
+        assert.equal(await asksOnClose(answering), false, 'closing a marked test asked');
+    });
+
     test('an accessibility audit of the three states finds no violation', kCaseTimeout, async () => {
         const page = await openPage();
         const axe = await readFile(path.join(driverDir, 'node_modules/axe-core/axe.min.js'), 'utf8');
