@@ -59,29 +59,42 @@ bool FormMessage(TControl::THandle& handle, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* handle = static_cast<TControl::THandle*>(
-            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        handle->Window = window;
-        Handles()[window] = handle;
+// Which control a window of ours stands for: from the first message we see
+// to its WM_NCDESTROY.
+void Bind(HWND window, TControl::THandle& handle) {
+    handle.Window = window;
+    Handles()[window] = &handle;
+}
+
+void Unbind(TControl::THandle& handle) {
+    Handles().erase(handle.Window);
+    handle.Window = nullptr;
+}
+
+// The container's background: its colour, or its parent's.
+void EraseBackground(const TControl::THandle& container, HDC dc) {
+    RECT client;
+    GetClientRect(container.Window, &client);
+    FillRect(dc, &client, BrushFor(BackgroundOf(container)));
+}
+
+void ClickButton(HWND window) {
+    if (TControl::THandle* child = HandleOf(window); child && child->Kind == THandleKind::Button) {
+        static_cast<TButton*>(child->Control)->Click();
     }
-    TControl::THandle* handle = HandleOf(window);
-    if (!handle) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (handle->Kind == THandleKind::Form && FormMessage(*handle, message, wParam, lParam)) {
-        return 0;
-    }
+}
+
+// What a form and a group box answer alike: their background and labels,
+// the colours of the controls on them, their buttons' clicks, a screen
+// reader. Null for a message left to the system.
+std::optional<LRESULT> ContainerMessage(TControl::THandle& container, UINT message, WPARAM wParam,
+                                        LPARAM lParam) {
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(window, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, BrushFor(BackgroundOf(*handle)));
+    case WM_ERASEBKGND:
+        EraseBackground(container, reinterpret_cast<HDC>(wParam));
         return 1;
-    }
     case WM_PAINT:
-        PaintContainer(*handle);
+        PaintContainer(container);
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
@@ -90,27 +103,41 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
                                               reinterpret_cast<HDC>(wParam), message)) {
             return brush;
         }
-        break;
+        return std::nullopt;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) {
-            if (TControl::THandle* child = HandleOf(reinterpret_cast<HWND>(lParam));
-                child && child->Kind == THandleKind::Button) {
-                static_cast<TButton*>(child->Control)->Click();
-            }
-            return 0;
+        if (HIWORD(wParam) != BN_CLICKED) {
+            return std::nullopt;
         }
-        break;
+        ClickButton(reinterpret_cast<HWND>(lParam));
+        return 0;
     case WM_GETOBJECT:
-        if (const LRESULT object = AccessibleObject(*handle, wParam, lParam)) {
+        if (const LRESULT object = AccessibleObject(container, wParam, lParam)) {
             return object;
         }
-        break;
-    case WM_NCDESTROY:
-        Handles().erase(window);
-        handle->Window = nullptr;
-        break;
+        return std::nullopt;
     default:
-        break;
+        return std::nullopt;
+    }
+}
+
+// The window procedure of forms and group boxes.
+LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        Bind(window, *static_cast<TControl::THandle*>(creation->lpCreateParams));
+    }
+    TControl::THandle* handle = HandleOf(window);
+    if (!handle) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (handle->Kind == THandleKind::Form && FormMessage(*handle, message, wParam, lParam)) {
+        return 0;
+    }
+    if (const std::optional<LRESULT> result = ContainerMessage(*handle, message, wParam, lParam)) {
+        return *result;
+    }
+    if (message == WM_NCDESTROY) {
+        Unbind(*handle);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -175,9 +202,8 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         FormHandleOf(window)->SavedFocus = window;
         break;
     case WM_NCDESTROY:
-        Handles().erase(window);
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native));
-        handle->Window = nullptr;
+        Unbind(*handle);
         break;
     default:
         break;
@@ -250,7 +276,7 @@ std::unique_ptr<TControl::THandle> MakeWindowed(TControl& control, THandleKind k
     handle->Window = CreateWindowExW(extendedStyle, windowClass, L"", kChildStyle | style, 0, 0, 0,
                                      0, handle->Parent->Window, nullptr, Instance(), handle.get());
     if (handle->Window && kind != THandleKind::GroupBox) {
-        Handles()[handle->Window] = handle.get();
+        Bind(handle->Window, *handle);
         handle->NativeProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             handle->Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
     }
