@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     tickQueue: [],
     painted: false, // the form has been painted since it was shown
     canvas: null,
+    canvasFont: '',
     lineHeights: null, // by font
 
     element: function (id) {
@@ -109,26 +110,42 @@ mergeInto(LibraryManager.library, {
       const form = document.querySelector('main.fq-form');
       if (!form) return;
       const page = form.parentElement;
-      const width = form.offsetWidth;
-      const height = form.offsetHeight;
-      const room = document.documentElement.clientWidth - 2 * 8;
+      const width = form.fqWidth;
+      const height = form.fqHeight;
+      const room = window.innerWidth - 2 * 8; // read without laying out the page
       const scale = Math.min(1, room / width);
       form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
       page.style.width = Math.floor(width * scale) + 'px';
       page.style.height = Math.floor(height * scale) + 'px';
     },
 
-    // The height of a line of text in the font, as a label lays it out.
+    // The canvas text is measured on, without laying out the page.
+    context: function (font) {
+      if (!Page.canvas) Page.canvas = document.createElement('canvas').getContext('2d');
+      if (Page.canvasFont !== font) {
+        Page.canvas.font = font;
+        Page.canvasFont = font;
+      }
+      return Page.canvas;
+    },
+
+    // The height of a line of text in the font, its ascent and descent, as
+    // a label lays it out; measured once for each font.
     lineHeight: function (font) {
       let height = Page.lineHeights.get(font);
       if (height === undefined) {
-        const probe = document.createElement('span');
-        probe.className = 'fq-probe';
-        probe.style.font = font;
-        probe.textContent = 'Ág';
-        document.body.appendChild(probe);
-        height = Math.ceil(probe.getBoundingClientRect().height);
-        probe.remove();
+        const metrics = Page.context(font).measureText('Ág');
+        if (metrics.fontBoundingBoxAscent !== undefined) {
+          height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+        } else {
+          const probe = document.createElement('span');
+          probe.className = 'fq-probe';
+          probe.style.font = font;
+          probe.textContent = 'Ág';
+          document.body.appendChild(probe);
+          height = Math.ceil(probe.getBoundingClientRect().height);
+          probe.remove();
+        }
         Page.lineHeights.set(font, height);
       }
       return height;
@@ -233,15 +250,16 @@ mergeInto(LibraryManager.library, {
   fq_set_font: function (id, font, underline, color) {
     const element = Page.element(id);
     const style = element.fqCaption ? element.fqCaption.style : element.style;
-    style.font = UTF8ToString(font);
+    const css = UTF8ToString(font);
+    style.font = css;
     style.textDecoration = underline ? 'underline' : 'none';
     style.color = '#' + color.toString(16).padStart(6, '0');
     if (element.classList.contains('fq-label')) {
-      element.style.lineHeight = Page.lineHeight(style.font) + 'px';
+      element.style.lineHeight = Page.lineHeight(css) + 'px';
     }
     // A group box's frame starts under its title.
     if (element.fqCaption) {
-      element.firstChild.style.top = Page.lineHeight(style.font) + 'px';
+      element.firstChild.style.top = Page.lineHeight(css) + 'px';
     }
   },
 
@@ -329,10 +347,9 @@ mergeInto(LibraryManager.library, {
       h = Math.ceil(probe.getBoundingClientRect().height);
       probe.remove();
     } else {
-      if (!Page.canvas) Page.canvas = document.createElement('canvas').getContext('2d');
-      Page.canvas.font = css;
+      const context = Page.context(css);
       const lines = value.split('\n');
-      for (const one of lines) w = Math.max(w, Math.ceil(Page.canvas.measureText(one).width));
+      for (const one of lines) w = Math.max(w, Math.ceil(context.measureText(one).width));
       h = line * lines.length;
     }
     HEAP32[width >> 2] = w;
@@ -429,6 +446,8 @@ mergeInto(LibraryManager.library, {
     const form = Page.element(id);
     form.style.width = width + 'px';
     form.style.height = height + 'px';
+    form.fqWidth = width;
+    form.fqHeight = height;
     form.parentElement.hidden = false;
     Page.fit();
     requestAnimationFrame(function () {
