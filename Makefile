@@ -97,7 +97,9 @@ bench: deps
 	cmake --build --preset release
 	cmake --preset windows
 	cmake --build --preset windows
-	bench/run-bench.sh build/release 41 build/windows
+	cmake --preset web
+	cmake --build --preset web
+	bench/run-bench.sh build/release 41 build/windows build/web
 
 # The Debian package, made by dpkg-buildpackage from a copy of the sources,
 # in build/package.

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a Release build and prints one table: figure, the
 # program, the bare window, their ratio, the goal. Medians throughout.
-#   run-bench.sh BUILD_DIR [STARTUP_RUNS [WINDOWS_BUILD_DIR]]
-# With the Windows build it adds the Windows program's start-up under Wine.
+#   run-bench.sh BUILD_DIR [STARTUP_RUNS [WINDOWS_BUILD_DIR [WEB_BUILD_DIR]]]
+# With the Windows build it adds the Windows program's start-up under Wine,
+# with the web build the page's in headless Chromium.
 # Each group of rows is one function that prints its rows; a new platform
 # adds its own function and a line at the end.
 set -euo pipefail
 build=$1
 runs=${2:-41}
 windows=${3:+$(cd "$3" && pwd)}
+web=${4:+$(cd "$4" && pwd)}
 here=$(dirname "$0")
 source "$here/../tests/program/xsession.sh"
 source "$here/win32/startup-wine.sh"
@@ -73,6 +75,31 @@ clicks() { # PLATFORM_NAME
     echo "| \"Готово!\" to repainted window, $1 | $done_ms ms | | | < 5 ms |"
 }
 
+# The web page in headless Chromium, against the bare page of the same
+# toolchain; and its size over the network (gzip) and unpacked, its
+# licence and zip aside.
+web_page() { # WEB_BUILD_DIR
+    local report package=$1/package files=(index.html page.css fraction-quiz.js fraction-quiz.svg
+        P052-Roman.woff2 P052-Bold.woff2 P052-BoldItalic.woff2)
+    "$here/../tests/web/install-driver.sh" "$1/driver" >/dev/null
+    report=$(node "$here/web/page-bench.mjs" "$1/driver" "$package" "$1/bare" "$runs")
+    versus "start-up to first paint, Chromium" $(figure "$report" first_paint_ms) ms "≤ 1.15 ×"
+    versus "start-up to the first control taking a key, Chromium" \
+        $(figure "$report" key_ready_ms) ms "≤ 1.15 ×"
+    local handled frame
+    read -r handled _ <<<"$(figure "$report" start_handled_ms)"
+    read -r frame _ <<<"$(figure "$report" start_frame_ms)"
+    echo "| \"Старт!\" handled and laid out, Chromium | $handled ms | | | < 16 ms |"
+    echo "| \"Старт!\" to the next frame, Chromium | $frame ms | | | < 16 ms |"
+    local gzip=0 unpacked=0 file
+    for file in "${files[@]}"; do
+        gzip=$((gzip + $(gzip -9c "$package/$file" | wc -c)))
+        unpacked=$((unpacked + $(wc -c <"$package/$file")))
+    done
+    echo "| the page over the network (gzip) | $((gzip / 1024)) KB | | | < 300 KB |"
+    echo "| the page unpacked | $((unpacked / 1024)) KB | | | |"
+}
+
 logic() {
     echo "| GenerateProblems | $(median bench_logic BM_GenerateProblems 1e3) µs | | | |"
     echo "| ten ComputeAnswerKey | $(median bench_logic BM_ComputeTenKeys 1e3) µs | | | |"
@@ -97,4 +124,5 @@ start_session
 startup_xvfb
 [[ -z $windows ]] || startup_wine "$windows"
 clicks Xvfb
+[[ -z $web ]] || web_page "$web"
 logic
