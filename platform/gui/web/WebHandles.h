@@ -54,19 +54,24 @@ struct TTimer::THandle {
 
 struct TApplication::THandle {};
 
+// WebControls.cpp
 // The id of the control's element on the page: "control-N".
 std::string ElementId(const TControl& control);
-
 // The control whose element has the number, or null.
 TControl* ControlOf(int id);
-// The timer of the number, or null.
-TTimer* TimerOf(int id);
 // The form the control stands on.
 TForm& FormOf(TControl& control);
 // The forms on the page, last shown last.
 const std::vector<TForm*>& ShownForms();
 
-// The page's script: what reaches the DOM. Texts are UTF-8; a text returned
+// WebTimer.cpp
+// The timer of the number, or null.
+TTimer* TimerOf(int id);
+
+// WebApplication.cpp defines the page's callbacks, fq_on_...: a click, a
+// timer, a key or a click about to arrive, Tab, leaving the page.
+
+// WebPage.js, the page's script: what reaches the DOM. Texts are UTF-8; a text returned
 // is the caller's to free().
 extern "C" {
 // The page's events start reaching the library.
