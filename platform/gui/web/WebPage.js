@@ -129,23 +129,19 @@ mergeInto(LibraryManager.library, {
       return Page.canvas;
     },
 
-    // The height of a line of text in the font, its ascent and descent, as
-    // a label lays it out; measured once for each font.
+    // The height of a line of text in the font, as a label lays it out in
+    // this browser; measured once for each font, since measuring lays out
+    // the page.
     lineHeight: function (font) {
       let height = Page.lineHeights.get(font);
       if (height === undefined) {
-        const metrics = Page.context(font).measureText('Ág');
-        if (metrics.fontBoundingBoxAscent !== undefined) {
-          height = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
-        } else {
-          const probe = document.createElement('span');
-          probe.className = 'fq-probe';
-          probe.style.font = font;
-          probe.textContent = 'Ág';
-          document.body.appendChild(probe);
-          height = Math.ceil(probe.getBoundingClientRect().height);
-          probe.remove();
-        }
+        const probe = document.createElement('span');
+        probe.className = 'fq-probe';
+        probe.style.font = font;
+        probe.textContent = 'Ág';
+        document.body.appendChild(probe);
+        height = Math.ceil(probe.getBoundingClientRect().height);
+        probe.remove();
         Page.lineHeights.set(font, height);
       }
       return height;
