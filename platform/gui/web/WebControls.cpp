@@ -68,6 +68,11 @@ std::string CssFont(const TFont& font) {
     return css + (sans ? "sans-serif" : "serif");
 }
 
+bool SameFont(const TFont& a, const TFont& b) {
+    return a.Families == b.Families && a.Pixels == b.Pixels && a.Style == b.Style &&
+           a.Color == b.Color;
+}
+
 std::unique_ptr<TControl::THandle> Made(TControl& control, THandleKind kind,
                                         const TWinControl* parent) {
     auto handle = std::make_unique<TControl::THandle>();
@@ -133,7 +138,12 @@ TRect TControl::Bounds() const {
     return FHandle->Bounds;
 }
 
+// What the page already shows is not written again: a test's start writes
+// much that has not changed, and each write costs the page's layout.
 void TControl::SetVisible(bool visible) {
+    if (visible == FHandle->Visible) {
+        return;
+    }
     FHandle->Visible = visible;
     if (FHandle->Kind != THandleKind::Form) {
         fq_set_visible(FHandle->Id, visible);
@@ -152,6 +162,9 @@ bool TControl::Showing() const {
 }
 
 void TControl::SetEnabled(bool enabled) {
+    if (enabled == FHandle->Enabled) {
+        return;
+    }
     FHandle->Enabled = enabled;
     fq_set_enabled(FHandle->Id, enabled);
 }
@@ -161,6 +174,9 @@ bool TControl::Enabled() const {
 }
 
 void TControl::SetFont(const TFont& font) {
+    if (FHandle->FontSet && SameFont(font, FHandle->Font)) {
+        return;
+    }
     FHandle->Font = font;
     FHandle->FontSet = true;
     fq_set_font(FHandle->Id, CssFont(font).c_str(), font.Style.Underline, TextRgb(font.Color));
@@ -211,6 +227,9 @@ std::string TControl::AccessibleName() const {
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
+    if (description == FHandle->AccessibleDescription) {
+        return;
+    }
     FHandle->AccessibleDescription = description;
     fq_set_accessible_description(FHandle->Id, description.c_str());
 }
@@ -224,8 +243,10 @@ TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::m
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    Handle().Caption = caption;
-    fq_set_text(Handle().Id, caption.c_str());
+    if (caption != Handle().Caption) {
+        Handle().Caption = caption;
+        fq_set_text(Handle().Id, caption.c_str());
+    }
     Fit();
 }
 
@@ -274,6 +295,9 @@ std::string TEdit::SelText() const {
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
+    if (readOnly == Handle().ReadOnly) {
+        return;
+    }
     Handle().ReadOnly = readOnly;
     fq_set_read_only(Handle().Id, readOnly);
 }
