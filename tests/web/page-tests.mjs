@@ -402,11 +402,7 @@ describe(`the page in ${browserName}`, () => {
         await page.close();
     });
 
-    test('the page works from file:// as from a web server', kCaseTimeout, async (t) => {
-        if (browserName !== 'chromium') {
-            t.skip('checked in Chromium');
-            return;
-        }
+    test('the page works from file:// as from a web server', kCaseTimeout, async () => {
         const page = await openPage({ url: pathToFileURL(path.join(packageDir, 'index.html')).href });
         await startTest(page);
         assert.deepEqual(page.errors, []);
