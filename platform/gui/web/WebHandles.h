@@ -100,7 +100,6 @@ char* fq_selected_text(int id);
 void fq_set_read_only(int id, int readOnly);
 void fq_set_max_length(int id, int characters);
 // The form.
-void fq_set_title(const char* title);
 void fq_show_form(int id, int width, int height);
 void fq_hide_form(int id);
 // The error box.

@@ -1,5 +1,5 @@
 // The page's side of the web backend: the DOM elements of the controls, the
-// page's own events, the error box, the timers and the clock. The C++ side
+// page's own events, the error box and the timers. The C++ side
 // (WebHandles.h) calls the fq_ functions; the page calls back the exported
 // _fq_on_ functions of WebApplication.cpp.
 //
@@ -429,10 +429,6 @@ mergeInto(LibraryManager.library, {
     } else {
       box.removeAttribute('maxlength');
     }
-  },
-
-  fq_set_title: function (title) {
-    document.title = UTF8ToString(title).trim();
   },
 
   // The form shows once it has its size; it counts as painted from the
