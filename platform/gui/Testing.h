@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -36,6 +37,37 @@ void Type(const std::string& text);
 // Puts the text on the clipboard and pastes it with Ctrl+V into whatever
 // control has the focus.
 void Paste(const std::string& text);
+
+// A picture in red, green and blue, row after row from the top left.
+struct TImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TColor> Pixels;
+
+    TColor At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+};
+
+// The control's area as the screen shows it, whatever stands over it, in
+// the screen's pixels: all of a window's client area, all of a label's
+// bounds.
+TImage Grab(const TControl& control);
+
+// A message box as it stands on the screen: its title, its message as the
+// pupil reads it, and its picture.
+struct TMessageBoxView {
+    std::string Title;
+    std::string Text;
+    TImage Picture;
+};
+
+// Runs `open`, which opens a message box and waits in it (the error box,
+// the question box). While the box is open `look` is shown it, again and
+// again until it returns true or the time is up; then the box is answered
+// with Enter, as a pupil does. True when a box opened and `look` was
+// content with it.
+bool WatchMessageBox(const std::function<void()>& open,
+                     const std::function<bool(const TMessageBoxView&)>& look,
+                     int milliseconds = 10000);
 
 // Handles the events that are waiting.
 void ProcessMessages();

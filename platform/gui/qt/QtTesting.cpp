@@ -6,7 +6,12 @@
 #include "QtHandles.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimer>
 #include <QWindow>
 
 namespace Testing {
@@ -23,9 +28,13 @@ void CloseWindow(TForm& form) {
     }
 }
 
+// Through the window, which gives the click to whatever control stands at
+// the place, as it does a mouse's.
 void Click(TControl& control) {
     QWidget* widget = WidgetOf(control);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(window, widget->rect().center()));
 }
 
 namespace {
@@ -85,6 +94,81 @@ void Paste(const std::string& text) {
     if (QWidget* target = KeyTarget()) {
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
+}
+
+namespace {
+
+TImage ImageOf(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    TImage image{rgb.width(), rgb.height(), {}};
+    image.Pixels.reserve(static_cast<std::size_t>(image.Width) * image.Height);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = rgb.pixel(x, y);
+            image.Pixels.push_back({static_cast<uint8_t>(qRed(pixel)),
+                                    static_cast<uint8_t>(qGreen(pixel)),
+                                    static_cast<uint8_t>(qBlue(pixel))});
+        }
+    }
+    return image;
+}
+
+// The message as the box's label shows it: markup, if the label takes its
+// text as markup, is drawn, not shown.
+QString ShownText(const QMessageBox& box) {
+    const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) {
+        return box.text();
+    }
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+}
+
+TMessageBoxView ViewOf(QMessageBox& box) {
+    return {box.windowTitle().toStdString(), ShownText(box).toStdString(),
+            ImageOf(box.grab().toImage())};
+}
+
+} // namespace
+
+// The window draws itself, and whatever stands over the control, into the
+// picture.
+TImage Grab(const TControl& control) {
+    QWidget* widget = WidgetOf(control);
+    QWidget* window = widget->window();
+    return ImageOf(
+        window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage());
+}
+
+bool WatchMessageBox(const std::function<void()>& open,
+                     const std::function<bool(const TMessageBoxView&)>& look, int milliseconds) {
+    bool opened = false;
+    bool content = false;
+    bool answered = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        opened = true;
+        if (!content) {
+            content = look(ViewOf(*box));
+        }
+        if (content && !answered) {
+            answered = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (clock.elapsed() > milliseconds) {
+            box->reject(); // a box that the look or Enter never closed
+        }
+    });
+    poll.start(10);
+    open();
+    poll.stop();
+    return opened && content;
 }
 
 void ProcessMessages() {

@@ -162,6 +162,118 @@ void Paste(const std::string& text) {
     Settle();
 }
 
+namespace {
+
+// The pixels of the window's area as the screen shows them.
+TImage Capture(HWND window, const RECT& area) {
+    TImage image{area.right - area.left, area.bottom - area.top, {}};
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), image.Width, -image.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, image.Width, image.Height, screen, area.left, area.top, SRCCOPY);
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    image.Pixels.reserve(static_cast<std::size_t>(image.Width) * image.Height);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(image.Width) * image.Height; ++i) {
+        image.Pixels.push_back({static_cast<uint8_t>(pixels[i] >> 16),
+                                static_cast<uint8_t>(pixels[i] >> 8),
+                                static_cast<uint8_t>(pixels[i])});
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return image;
+}
+
+// The message box the watch looks at, and how far it has got. A box opened
+// by a click's handler runs its own message loop, which calls LookAtBox.
+struct TBoxWatch {
+    std::function<bool(const TMessageBoxView&)> Look;
+    std::chrono::steady_clock::time_point Deadline;
+    bool Opened = false;
+    bool Content = false;
+    bool Answered = false;
+};
+
+TBoxWatch* Watch = nullptr;
+
+BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string TextOf(HWND window) {
+    wchar_t text[1024] = {};
+    const int length = GetWindowTextW(window, text, 1024);
+    return Utf8(text, length);
+}
+
+// The box is not made to paint: what it shows is what it painted itself.
+TMessageBoxView ViewOf(HWND box) {
+    RECT area;
+    GetClientRect(box, &area);
+    return {TextOf(box), TextOf(GetDlgItem(box, 0xFFFF)), Capture(box, area)};
+}
+
+void CALLBACK LookAtBox(HWND, UINT, UINT_PTR, DWORD) {
+    TBoxWatch& watch = *Watch;
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) {
+        return;
+    }
+    watch.Opened = true;
+    if (!watch.Content) {
+        watch.Content = watch.Look(ViewOf(box));
+    }
+    if (watch.Content && !watch.Answered) {
+        watch.Answered = true;
+        SetForegroundWindow(box);
+        Stroke(VK_RETURN);
+    } else if (std::chrono::steady_clock::now() > watch.Deadline) {
+        // A box that the look or Enter never closed.
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        PostMessageW(box, WM_COMMAND, IDNO, 0);
+    }
+}
+
+} // namespace
+
+TImage Grab(const TControl& control) {
+    const TControl::THandle& handle = control.Handle();
+    HWND window = HostOf(handle);
+    RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT area;
+    if (handle.Window) {
+        GetClientRect(window, &area);
+    } else {
+        area = LabelArea(handle);
+    }
+    return Capture(window, area);
+}
+
+bool WatchMessageBox(const std::function<void()>& open,
+                     const std::function<bool(const TMessageBoxView&)>& look, int milliseconds) {
+    TBoxWatch watch{look,
+                    std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds)};
+    Watch = &watch;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, LookAtBox);
+    open();
+    KillTimer(nullptr, timer);
+    Watch = nullptr;
+    return watch.Opened && watch.Content;
+}
+
 void ProcessMessages() {
     PumpMessages();
 }
