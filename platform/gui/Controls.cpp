@@ -5,10 +5,20 @@
 
 #include <algorithm>
 
+void TControl::SetFont(const TFont& font) {
+    SetNativeFont(font);
+    FontChanged();
+}
+
 void TControl::SetFontColor(TColor color) {
     TFont font = Font();
     font.Color = color;
     SetFont(font);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    SetNativeCaption(caption);
+    Fit();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

@@ -90,7 +90,13 @@ protected:
     TControl(TWinControl* parent, std::string name);
     void Attach(std::unique_ptr<THandle> handle);
 
+    // Runs after every change of the font.
+    virtual void FontChanged() {}
+
 private:
+    // The backend's: the native control draws its text in the font.
+    void SetNativeFont(const TFont& font);
+
     TWinControl* FParent;
     std::unique_ptr<THandle> FHandle;
 };
@@ -121,6 +127,9 @@ public:
     TSize TextExtent(int wrapWidth) const;
 
 private:
+    // The backend's: the label shows the caption.
+    void SetNativeCaption(const std::string& caption);
+    void FontChanged() override { Fit(); }
     void Fit();
 
     bool FAutoSize = false;

@@ -246,7 +246,7 @@ bool TControl::Enabled() const {
     return FHandle->Widget->isEnabled();
 }
 
-void TControl::SetFont(const TFont& font) {
+void TControl::SetNativeFont(const TFont& font) {
     QFont qfont;
     qfont.setFamilies(InstalledFamily(font.Families));
     FHandle->FontFamilies = font.Families;
@@ -309,8 +309,11 @@ bool TControl::TabStop() const {
     return (FHandle->Widget->focusPolicy() & Qt::TabFocus) != 0;
 }
 
+// Only a control that is a tab stop takes the focus.
 void TControl::SetFocus() {
-    FHandle->Widget->setFocus(Qt::OtherFocusReason);
+    if (TabStop()) {
+        FHandle->Widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool TControl::Focused() const {
@@ -341,9 +344,8 @@ TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::m
     Attach(Made(label));
 }
 
-void TLabel::SetCaption(const std::string& caption) {
+void TLabel::SetNativeCaption(const std::string& caption) {
     As<QLabel>(*this)->setText(ToQt(caption));
-    Fit();
 }
 
 std::string TLabel::Caption() const {

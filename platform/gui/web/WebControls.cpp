@@ -173,7 +173,7 @@ bool TControl::Enabled() const {
     return FHandle->Enabled;
 }
 
-void TControl::SetFont(const TFont& font) {
+void TControl::SetNativeFont(const TFont& font) {
     if (FHandle->FontSet && SameFont(font, FHandle->Font)) {
         return;
     }
@@ -242,12 +242,11 @@ TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::m
     Attach(Made(*this, THandleKind::Label, &parent));
 }
 
-void TLabel::SetCaption(const std::string& caption) {
+void TLabel::SetNativeCaption(const std::string& caption) {
     if (caption != Handle().Caption) {
         Handle().Caption = caption;
         fq_set_text(Handle().Id, caption.c_str());
     }
-    Fit();
 }
 
 std::string TLabel::Caption() const {

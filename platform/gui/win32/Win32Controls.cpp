@@ -91,8 +91,7 @@ bool TControl::Enabled() const {
     return FHandle->Window ? IsWindowEnabled(FHandle->Window) : FHandle->Enabled;
 }
 
-// An autosized label takes the size of its text in the new font.
-void TControl::SetFont(const TFont& font) {
+void TControl::SetNativeFont(const TFont& font) {
     const TFont& now = FHandle->Font;
     if (font.Families == now.Families && font.Pixels == now.Pixels && font.Style == now.Style &&
         font.Color == now.Color) {
@@ -100,9 +99,6 @@ void TControl::SetFont(const TFont& font) {
     }
     FHandle->Font = font;
     ApplyFont(*FHandle);
-    if (auto* label = dynamic_cast<TLabel*>(this)) {
-        label->SetAutoSize(label->AutoSize());
-    }
 }
 
 TFont TControl::Font() const {
@@ -180,7 +176,7 @@ TLabel::TLabel(TWinControl& parent, std::string name) : TControl(&parent, std::m
 }
 
 // A label shows its caption as it is: an "&" is no mnemonic.
-void TLabel::SetCaption(const std::string& caption) {
+void TLabel::SetNativeCaption(const std::string& caption) {
     std::wstring wide = Wide(caption);
     if (wide == Handle().Caption) {
         return;
@@ -188,7 +184,6 @@ void TLabel::SetCaption(const std::string& caption) {
     Handle().Caption = std::move(wide);
     RepaintLabel(Handle());
     NotifyAccessibleChange(Handle(), EVENT_OBJECT_NAMECHANGE);
-    Fit();
 }
 
 std::string TLabel::Caption() const {
