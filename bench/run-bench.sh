@@ -117,7 +117,7 @@ echo "| figure | quiz | bare window | ratio | goal |"
 echo "|---|---|---|---|---|"
 # Offscreen on the window tests' screen, on which the window is drawn at its
 # size: the platform's own is too small for it.
-offscreen="offscreen:configfile=$(realpath "$here/../tests/window/qt/offscreen-screen.json")"
+offscreen="offscreen:configfile=$(realpath "$here/../tests/gui/qt/offscreen-screen.json")"
 QT_QPA_PLATFORM=$offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" startup_offscreen
 QT_QPA_PLATFORM=$offscreen XDG_RUNTIME_DIR="$work/runtime-offscreen" clicks offscreen
 start_session

@@ -22,7 +22,10 @@ forbid() {
 toolkit='Q[A-Za-z]*(\.h)?[>"]|qt|windows\.h|winuser\.h|commctrl\.h|oleacc\.h'
 forbid "$toolkit" "a toolkit header outside a GUI backend" \
     quiz platform/runtime window app tests/quiz tests/window/*.cpp tests/window/*.h \
-    platform/gui/*.h platform/gui/*.cpp
+    platform/gui/*.h platform/gui/*.cpp tests/gui/*.cpp tests/gui/*.h
 forbid 'Controls\.h|Application\.h|Testing\.h|Unit1\.h|Layout\.h|Speech\.h' \
     "the GUI in the quiz logic" quiz platform/runtime tests/quiz
+# The library's contract is written against the library alone.
+forbid 'Unit1\.h|Layout\.h|Speech\.h|Exercises\.h|FormDriver\.h|Errors\.h' \
+    "the window or the quiz in the GUI library's contract" tests/gui
 exit $status

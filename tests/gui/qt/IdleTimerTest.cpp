@@ -2,8 +2,8 @@
 // only once the server's expose has come through the window manager: their
 // ticks wait for that paint, so that the window shows at once.
 
-#include "FormDriver.h"
 #include "QtHandles.h"
+#include "SampleForm.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,8 +1,11 @@
-// The Win32 backend of the GUI class library as a Windows user meets it:
-// the frame around the client area, the z-order, the keyboard, the colours
-// on the screen, the DPI, the screen reader's names and the error box.
+// The Win32 backend of the GUI class library as a Windows user meets it,
+// beyond what every backend promises (tests/gui): the frame around the
+// client area, the windows and their z-order, the messages of other
+// programs, the fonts, the DPI, the screen reader's names, the system's
+// message boxes, and a form the system gave no window.
 
 #include "Application.h"
+#include "Pixels.h"
 #include "Testing.h"
 #include "Win32Handles.h"
 
@@ -104,96 +107,6 @@ protected:
     TSampleForm* Form = nullptr;
 };
 
-// The pixels of a control's area as the screen shows them.
-class TPixels {
-public:
-    explicit TPixels(const TControl& control) {
-        const TControl::THandle& handle = control.Handle();
-        HWND window = HostOf(handle);
-        RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr,
-                     RDW_UPDATENOW | RDW_ALLCHILDREN);
-        RECT area;
-        if (handle.Window) {
-            GetClientRect(window, &area);
-        } else {
-            area = LabelArea(handle);
-        }
-        Width = area.right - area.left;
-        Height = area.bottom - area.top;
-        HDC screen = GetDC(window);
-        HDC memory = CreateCompatibleDC(screen);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), Width, -Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, Width, Height, screen, area.left, area.top, SRCCOPY);
-        const auto* pixels = static_cast<const uint32_t*>(bits);
-        Data.assign(pixels, pixels + static_cast<std::size_t>(Width) * Height);
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(window, screen);
-    }
-
-    // How many pixels have this colour, each of red, green and blue within
-    // the tolerance (smoothed edges of letters are in between).
-    int Count(TColor color, int tolerance = 0) const {
-        return static_cast<int>(std::count_if(Data.begin(), Data.end(), [&](uint32_t pixel) {
-            return Matches(pixel, color, tolerance);
-        }));
-    }
-    int Total() const { return Width * Height; }
-
-    // The smallest rectangle that holds every pixel of this colour; empty
-    // when there is none.
-    TRect Ink(TColor color, int tolerance = 0) const {
-        int left = Width, top = Height, right = -1, bottom = -1;
-        for (int y = 0; y < Height; ++y) {
-            for (int x = 0; x < Width; ++x) {
-                if (Matches(At(x, y), color, tolerance)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        return right < 0 ? TRect{} : TRect{left, top, right - left + 1, bottom - top + 1};
-    }
-
-    // How many bands of rows hold pixels of this colour, with rows of none
-    // between them: the lines of a text.
-    int Lines(TColor color, int tolerance = 0) const {
-        int lines = 0;
-        bool inLine = false;
-        for (int y = 0; y < Height; ++y) {
-            bool inked = false;
-            for (int x = 0; x < Width && !inked; ++x) {
-                inked = Matches(At(x, y), color, tolerance);
-            }
-            lines += inked && !inLine;
-            inLine = inked;
-        }
-        return lines;
-    }
-
-private:
-    uint32_t At(int x, int y) const { return Data[static_cast<std::size_t>(y) * Width + x]; }
-
-    static bool Matches(uint32_t pixel, TColor color, int tolerance) {
-        const auto within = [tolerance](uint32_t pixel, int shift, uint8_t wanted) {
-            return std::abs(static_cast<int>((pixel >> shift) & 0xFF) - wanted) <= tolerance;
-        };
-        return within(pixel, 16, color.Red) && within(pixel, 8, color.Green) &&
-               within(pixel, 0, color.Blue);
-    }
-
-    int Width = 0;
-    int Height = 0;
-    std::vector<uint32_t> Data;
-};
-
 TEST_F(Win32Backend, FrameGoesAroundTheClientAreaOfTheDesignSize) {
     RECT client;
     GetClientRect(WindowOf(*Form), &client);
@@ -214,17 +127,12 @@ TEST_F(Win32Backend, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(area.bottom - area.top, 41);
 }
 
-TEST_F(Win32Backend, ShownGroupBoxCoversStartAndTakesItsClicks) {
-    Testing::Click(Form->Start);
-    EXPECT_EQ(Form->StartClicks, 1);
+// The shown group box is the window at the place of "Старт!".
+TEST_F(Win32Backend, ShownGroupBoxIsTheWindowOverStart) {
     ShowBox();
-    Testing::Click(Form->Start);
-    EXPECT_EQ(Form->StartClicks, 1) << "the click went through the group box";
     POINT middle{256, 140};
     EXPECT_EQ(ChildWindowFromPointEx(WindowOf(*Form), middle, CWP_SKIPINVISIBLE),
               WindowOf(Form->Box));
-    // Nothing of the introduction's red shows through the group box.
-    EXPECT_EQ(TPixels(Form->Start).Count(clRed), 0);
 }
 
 TEST_F(Win32Backend, GroupBoxHoldsItsControls) {
@@ -237,26 +145,6 @@ TEST_F(Win32Backend, GroupBoxHoldsItsControls) {
     RECT both;
     IntersectRect(&both, &box, &first);
     EXPECT_TRUE(EqualRect(&both, &first));
-    Form->Box.Hide();
-    EXPECT_TRUE(Form->First.Visible());
-    EXPECT_FALSE(Form->First.Showing());
-}
-
-TEST_F(Win32Backend, TabGoesThroughTheOrderAndSkipsWhatCannotTakeTheFocus) {
-    ShowBox();
-    Form->Second.SetEnabled(false);
-    Form->Start.SetTabStop(false); // covered
-    Form->First.SetFocus();
-    Testing::Press(TKey::Tab);
-    EXPECT_TRUE(Form->Third.Focused());
-    Testing::Press(TKey::Tab);
-    EXPECT_TRUE(Form->Done.Focused());
-    Testing::Press(TKey::Tab);
-    EXPECT_TRUE(Form->First.Focused()) << "round again, past the covered Старт!";
-    Testing::Press(TKey::BackTab);
-    EXPECT_TRUE(Form->Done.Focused());
-    Testing::Press(TKey::BackTab);
-    EXPECT_TRUE(Form->Third.Focused());
 }
 
 TEST_F(Win32Backend, TabIntoABoxSelectsItsText) {
@@ -306,35 +194,6 @@ TEST_F(Win32Backend, ABoxTakesFromOtherProgramsNoMoreThanTypingWould) {
     EXPECT_EQ(Form->First.Text(), "8");
 }
 
-TEST_F(Win32Backend, EnterSpaceAndKeypadEnterPressTheFocusedButton) {
-    for (const TKey key : {TKey::Enter, TKey::Space, TKey::KeypadEnter}) {
-        Form->Done.SetFocus();
-        const int before = Form->DoneClicks;
-        Testing::Press(key);
-        EXPECT_EQ(Form->DoneClicks, before + 1) << static_cast<int>(key);
-    }
-}
-
-TEST_F(Win32Backend, EnterInABoxPressesNothing) {
-    ShowBox();
-    Testing::Type("5");
-    Testing::Press(TKey::Enter);
-    EXPECT_EQ(Form->DoneClicks + Form->StartClicks, 0);
-    EXPECT_EQ(Form->First.Text(), "5");
-    EXPECT_TRUE(Form->First.Focused());
-}
-
-TEST_F(Win32Backend, ButtonThatIsNoTabStopIsPressedWithoutTakingTheFocus) {
-    Form->Start.SetTabStop(false);
-    Form->Done.SetFocus();
-    Form->Start.SetFocus();
-    EXPECT_TRUE(Form->Done.Focused());
-    Testing::Click(Form->Start);
-    EXPECT_EQ(Form->StartClicks, 1);
-    EXPECT_TRUE(Form->Done.Focused());
-    EXPECT_FALSE(Form->Start.Focused());
-}
-
 TEST_F(Win32Backend, FocusComesBackWhenTheWindowIsActiveAgain) {
     ShowBox();
     Form->Third.SetFocus();
@@ -345,47 +204,6 @@ TEST_F(Win32Backend, FocusComesBackWhenTheWindowIsActiveAgain) {
     DestroyWindow(other);
     SetForegroundWindow(WindowOf(*Form));
     EXPECT_TRUE(Testing::WaitUntil([&] { return Form->Third.Focused(); }));
-}
-
-TEST_F(Win32Backend, LabelsShowTheirColourOnTheParentsBackground) {
-    const TPixels intro(Form->Intro);
-    EXPECT_GT(intro.Count(clRed), 20);
-    EXPECT_GT(intro.Count(clInfoBk), intro.Total() / 2);
-    Form->Intro.SetFontColor(clGreen);
-    const TPixels green(Form->Intro);
-    EXPECT_EQ(green.Count(clRed), 0) << "the red text is painted over";
-    EXPECT_GT(green.Count(clGreen), 20);
-}
-
-TEST_F(Win32Backend, AnEmptiedLabelLeavesNothingBehind) {
-    ShowBox();
-    Form->Verdict.SetCaption("Не верно!");
-    ASSERT_GT(TPixels(Form->Verdict).Count(clRed), 20);
-    const TRect before = Form->Verdict.Bounds();
-    Form->Verdict.SetCaption("");
-    EXPECT_LT(Form->Verdict.Width(), before.Width);
-    Form->Verdict.SetAutoSize(false);
-    Form->Verdict.SetBounds(before);
-    EXPECT_EQ(TPixels(Form->Verdict).Count(clRed), 0);
-}
-
-TEST_F(Win32Backend, OverlappingLabelsBothShow) {
-    ShowBox();
-    TLabel& bar = Form->Add<TLabel>(Form->Box, "Bar");
-    bar.SetFont(BookAntiqua(19));
-    bar.SetBounds({300, 120, 30, 30});
-    bar.SetCaption("___");
-    TLabel& number = Form->Add<TLabel>(Form->Box, "Number");
-    number.SetFont(BookAntiqua(16, {true}, clGreen));
-    number.SetBounds({300, 110, 30, 30});
-    number.SetCaption("12");
-    EXPECT_GT(TPixels(bar).Count(clWindowText, 96), 10) << "the bar under the number";
-    EXPECT_GT(TPixels(number).Count(clGreen), 10);
-}
-
-TEST_F(Win32Backend, GroupBoxTitleIsInItsFontColour) {
-    ShowBox();
-    EXPECT_GT(TPixels(Form->Box).Count(clBackground), 50);
 }
 
 TEST_F(Win32Backend, FontIsTheFirstInstalledFamilyWithCyrillic) {
@@ -428,39 +246,14 @@ TEST_F(Win32Backend, NewDpiScalesEveryControlAndItsFont) {
     EXPECT_EQ(Form->Intro.Bounds().Left, 16);
 }
 
-// Labels that wrap break their text into lines at their width: the
-// introduction into lines, the bars between the two columns of exercises
-// into a column.
-TEST_F(Win32Backend, WrappedLabelsBreakTheirTextIntoLines) {
-    Form->SetClientSize(1000, 498);
-    TLabel& introduction = Form->Add<TLabel>(*Form, "Introduction");
-    introduction.SetFont(BookAntiqua(21));
-    introduction.SetWordWrap(true);
-    introduction.SetCaption("      Вам предстоит решить 10 примеров за 10 минут. Введите ваш ответ "
-                            "в пустые ячейки. После нажатия кнопки \"Старт!\" запустится таймер.");
-    introduction.SetBounds({16, 290, 514, introduction.TextExtent(514).Height});
-    TLabel& bars = Form->Add<TLabel>(*Form, "Bars");
-    bars.SetFont(BookAntiqua(19, {}, clBackground));
-    bars.SetWordWrap(true);
-    bars.SetCaption("| | | | | | | | | | | | | | | | |  ");
-    bars.SetBounds({600, 40, 17, 391});
-
-    const TPixels text(introduction);
-    EXPECT_GE(text.Lines(clWindowText, 96), 3);
-    EXPECT_GT(text.Ink(clWindowText, 96).Width, 514 * 3 / 4) << "the lines are filled";
-    const TRect column = TPixels(bars).Ink(clBackground, 96);
-    EXPECT_GT(column.Height, 350) << "a column of bars";
-    EXPECT_LT(column.Width, 17);
-}
-
 // The title of a group box, its underline included, stands at twice its
 // place on a screen of twice the DPI.
 TEST_F(Win32Backend, GroupBoxTitleScalesWithTheDpi) {
     ShowBox();
-    const TRect title = TPixels(Form->Box).Ink(clBackground);
+    const TRect title = InkOf(Testing::Grab(Form->Box), clBackground);
     ASSERT_GT(title.Width, 0);
     ChangeDpi(192);
-    const TRect twice = TPixels(Form->Box).Ink(clBackground);
+    const TRect twice = InkOf(Testing::Grab(Form->Box), clBackground);
     EXPECT_NEAR(twice.Left, 2 * title.Left, 2);
     EXPECT_NEAR(twice.Right(), 2 * title.Right(), 3);
     EXPECT_NEAR(twice.Top, 2 * title.Top, 2);
@@ -723,36 +516,6 @@ TEST_F(Win32Backend, ScreenReaderWalksTheGroupBoxInLayoutOrder) {
     CoUninitialize();
 }
 
-TEST_F(Win32Backend, TimerFiresThroughTheMessageLoopWhileEnabled) {
-    TTimer& timer = Form->AddTimer("Timer");
-    int fired = 0;
-    timer.OnTimer = [&] { ++fired; };
-    timer.SetInterval(30);
-    timer.SetEnabled(true);
-    EXPECT_TRUE(Testing::WaitUntil([&] { return fired >= 2; }, 5000));
-    timer.SetEnabled(false);
-    const int stopped = fired;
-    Testing::WaitUntil([] { return false; }, 200);
-    EXPECT_EQ(fired, stopped);
-}
-
-TEST_F(Win32Backend, TimerOfIntervalZeroFiresWheneverNothingElseWaits) {
-    ShowBox();
-    TTimer& idle = Form->AddTimer("Idle");
-    int fired = 0;
-    idle.OnTimer = [&] {
-        ++fired;
-        Sleep(5); // some work, as building a row of the exercises is
-    };
-    idle.SetInterval(0);
-    idle.SetEnabled(true);
-    Testing::Type("42");
-    EXPECT_EQ(Form->First.Text(), "42") << "keys are not held up by the timer";
-    const int typed = fired;
-    EXPECT_TRUE(Testing::WaitUntil([&] { return fired >= typed + 3; }, 2000));
-    idle.SetEnabled(false);
-}
-
 // Answers the error box from another thread, as a pupil would, and keeps
 // what it saw.
 struct TErrorBoxWatcher {
@@ -897,18 +660,6 @@ TEST_F(Win32Backend, AltF4AsksTheFormFirst) {
     Testing::CloseWindow(*Form);
     EXPECT_EQ(asked, 3);
     EXPECT_FALSE(IsWindowVisible(WindowOf(*Form)));
-}
-
-// A pupil who closes the isolate and then overrides the direction sees the
-// two controls written out, and the words after them stay as they are.
-TEST_F(Win32Backend, ErrorBoxWritesOutTheBidirectionalControlsItQuotes) {
-    TErrorBoxWatcher watcher(GetCurrentThreadId());
-    std::thread pupil([&] { watcher.Answer(); });
-    Form->Done.OnClick = [] { throw std::runtime_error("«\u2069\u202E12а» — не целое число"); };
-    Form->Done.Click();
-    pupil.join();
-    ASSERT_NE(watcher.Box.load(), nullptr) << "no error box";
-    EXPECT_EQ(watcher.Message, "«\u2068<U+2069><U+202E>12а\u2069» — не целое число");
 }
 
 TEST_F(Win32Backend, ClosingTheMainWindowEndsTheMessageLoop) {

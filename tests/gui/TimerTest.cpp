@@ -1,0 +1,65 @@
+// Timers: their events come through the message loop while they are
+// enabled; one of interval 0 whenever the program has nothing else to do.
+
+#include "SampleForm.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+TEST_F(Contract, ATimerFiresThroughTheMessageLoopWhileEnabled) {
+    TTimer& timer = Form.AddTimer("Timer");
+    int fired = 0;
+    timer.OnTimer = [&] { ++fired; };
+    timer.SetInterval(30);
+    EXPECT_EQ(timer.Interval(), 30);
+    EXPECT_FALSE(timer.Enabled());
+    Testing::WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(fired, 0) << "a timer is made disabled";
+    timer.SetEnabled(true);
+    EXPECT_TRUE(Testing::WaitUntil([&] { return fired >= 2; }, 5000));
+    timer.SetEnabled(false);
+    const int stopped = fired;
+    Testing::WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(fired, stopped);
+}
+
+// It fires again and again while the program is idle, and keys are not
+// held up by it.
+TEST_F(Contract, ATimerOfIntervalZeroFiresWheneverNothingElseWaits) {
+    TTimer& idle = Form.AddTimer("Idle");
+    int fired = 0;
+    idle.OnTimer = [&] {
+        ++fired;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5)); // some work
+    };
+    idle.SetInterval(0);
+    idle.SetEnabled(true);
+    EXPECT_TRUE(Testing::WaitUntil([&] { return fired >= 3; }, 5000));
+    Form.First.SetFocus();
+    Testing::Type("42");
+    EXPECT_EQ(Form.First.Text(), "42") << "keys are held up by the timer";
+    const int typed = fired;
+    EXPECT_TRUE(Testing::WaitUntil([&] { return fired >= typed + 3; }, 5000));
+    idle.SetEnabled(false);
+    const int stopped = fired;
+    Testing::WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(fired, stopped);
+}
+
+// A timer that raises an error stops nothing: the error goes to the
+// application object and the timer fires again.
+TEST_F(Contract, AnErrorInATimerGoesToTheApplicationObject) {
+    std::vector<std::string> reported;
+    Application->SetExceptionReporter(
+        [&](const std::string& message) { reported.push_back(message); });
+    TTimer& timer = Form.AddTimer("Failing");
+    timer.OnTimer = [] { throw std::runtime_error("деление на ноль"); };
+    timer.SetInterval(0);
+    timer.SetEnabled(true);
+    EXPECT_TRUE(Testing::WaitUntil([&] { return reported.size() >= 2; }, 5000));
+    timer.SetEnabled(false);
+    FailOnUnaskedBoxes();
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.front(), "Деление на ноль");
+}
