@@ -5,9 +5,11 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Testing.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -66,3 +68,6 @@ TColor FromQt(const QColor& color);
 // The first of the families that is installed, or all of them for the
 // toolkit to choose from if none is.
 QStringList InstalledFamily(const std::vector<std::string>& families);
+
+// QtTesting.cpp: a picture of the toolkit's as the tests' plain picture.
+Testing::TImage ImageOf(const QImage& picture);

@@ -14,6 +14,21 @@
 #include <QTimer>
 #include <QWindow>
 
+Testing::TImage ImageOf(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    Testing::TImage image{rgb.width(), rgb.height(), {}};
+    image.Pixels.reserve(static_cast<std::size_t>(image.Width) * image.Height);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = rgb.pixel(x, y);
+            image.Pixels.push_back({static_cast<uint8_t>(qRed(pixel)),
+                                    static_cast<uint8_t>(qGreen(pixel)),
+                                    static_cast<uint8_t>(qBlue(pixel))});
+        }
+    }
+    return image;
+}
+
 namespace Testing {
 
 bool ShowAndWait(TForm& form, int milliseconds) {
@@ -97,21 +112,6 @@ void Paste(const std::string& text) {
 }
 
 namespace {
-
-TImage ImageOf(const QImage& picture) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    TImage image{rgb.width(), rgb.height(), {}};
-    image.Pixels.reserve(static_cast<std::size_t>(image.Width) * image.Height);
-    for (int y = 0; y < rgb.height(); ++y) {
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb pixel = rgb.pixel(x, y);
-            image.Pixels.push_back({static_cast<uint8_t>(qRed(pixel)),
-                                    static_cast<uint8_t>(qGreen(pixel)),
-                                    static_cast<uint8_t>(qBlue(pixel))});
-        }
-    }
-    return image;
-}
 
 // The message as the box's label shows it: markup, if the label takes its
 // text as markup, is drawn, not shown.

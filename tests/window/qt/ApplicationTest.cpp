@@ -5,6 +5,7 @@
 #include "BoxWatcher.h"
 #include "Errors.h"
 #include "FormDriver.h"
+#include "Pixels.h"
 #include "QtHandles.h"
 
 #include <QAccessible>
@@ -68,19 +69,17 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The pixels that differ between two pictures of the same size, colour and
-// opacity compared; -1 for pictures of different sizes.
-int DifferentPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return -1;
-    }
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+// No pixel of the picture lets anything show through.
+bool Opaque(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(argb.pixel(x, y)) != 255) {
+                return false;
+            }
         }
     }
-    return count;
+    return true;
 }
 
 } // namespace
@@ -380,12 +379,12 @@ TEST(Window, ItsIconIsTheProgramsPicture) {
     ASSERT_FALSE(icon.isNull()) << "the window has no icon of its own";
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
     const QImage shown = icon.pixmap(QSize(32, 32)).toImage();
-    EXPECT_EQ(DifferentPixels(shown, picture), 0);
+    EXPECT_EQ(DifferentPixels(ImageOf(shown), ImageOf(picture)), 0);
     EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_FALSE(shown.hasAlphaChannel() &&
-                 shown.convertToFormat(QImage::Format_ARGB32).pixelColor(0, 0).alpha() != 255);
+    EXPECT_TRUE(Opaque(shown));
     ASSERT_NE(window->windowHandle(), nullptr);
-    EXPECT_EQ(
-        DifferentPixels(window->windowHandle()->icon().pixmap(QSize(32, 32)).toImage(), picture), 0)
+    const QImage native = window->windowHandle()->icon().pixmap(QSize(32, 32)).toImage();
+    EXPECT_EQ(DifferentPixels(ImageOf(native), ImageOf(picture)), 0)
         << "the native window has another icon";
+    EXPECT_TRUE(Opaque(native));
 }

@@ -6,6 +6,7 @@
 
 #include "BoxWatcher.h"
 #include "FormDriver.h"
+#include "Pixels.h"
 #include "QtHandles.h"
 
 #include <QDir>
@@ -23,74 +24,71 @@ namespace {
 // 2 1/4 - 1 1/5, 5/11 + 10/11, 2 1/9 - 18/19.
 const std::vector<int32_t> kDraws = {3, 1, 4, 1, 5, 3, 4, 2, 2, 3, 6};
 
-QImage Picture(const TControl& control) {
-    return WidgetOf(control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+QImage QtImageOf(const Testing::TImage& image) {
+    QImage picture(image.Width, image.Height, QImage::Format_RGB32);
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            const TColor pixel = image.At(x, y);
+            picture.setPixel(x, y, qRgb(pixel.Red, pixel.Green, pixel.Blue));
+        }
+    }
+    return picture;
 }
 
 // Black where the pictures agree; where they differ, the difference made
 // bright enough to see.
-QImage Difference(const QImage& expected, const QImage& actual) {
-    const QSize size = expected.size().expandedTo(actual.size());
-    QImage difference(size, QImage::Format_RGB32);
+QImage Difference(const Testing::TImage& expected, const Testing::TImage& actual) {
+    const int width = std::max(expected.Width, actual.Width);
+    const int height = std::max(expected.Height, actual.Height);
+    QImage difference(width, height, QImage::Format_RGB32);
     difference.fill(Qt::black);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const bool inBoth = expected.rect().contains(x, y) && actual.rect().contains(x, y);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool inBoth =
+                x < expected.Width && y < expected.Height && x < actual.Width && y < actual.Height;
             if (!inBoth) {
                 difference.setPixel(x, y, qRgb(255, 0, 255));
                 continue;
             }
-            const QRgb e = expected.pixel(x, y);
-            const QRgb a = actual.pixel(x, y);
+            const TColor e = expected.At(x, y);
+            const TColor a = actual.At(x, y);
             if (e != a) {
                 const auto channel = [](int d) { return std::min(255, 64 + 4 * std::abs(d)); };
                 difference.setPixel(x, y,
-                                    qRgb(channel(qRed(e) - qRed(a)), channel(qGreen(e) - qGreen(a)),
-                                         channel(qBlue(e) - qBlue(a))));
+                                    qRgb(channel(e.Red - a.Red), channel(e.Green - a.Green),
+                                         channel(e.Blue - a.Blue)));
             }
         }
     }
     return difference;
 }
 
-int DifferentPixels(const QImage& expected, const QImage& actual) {
-    if (expected.size() != actual.size()) {
-        return -1;
-    }
-    int count = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            count += expected.pixel(x, y) != actual.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-void ExpectGolden(const QImage& actual, const QString& name) {
-    ASSERT_FALSE(actual.isNull()) << "nothing drawn for " << name.toStdString();
+void ExpectGolden(const Testing::TImage& actual, const QString& name) {
+    ASSERT_GT(actual.Width, 0) << "nothing drawn for " << name.toStdString();
     if (const char* rewrite = std::getenv("FQ_GOLDENS_REWRITE"); rewrite && *rewrite) {
         const QString path = QDir(QString::fromLocal8Bit(rewrite)).filePath(name + ".png");
-        ASSERT_TRUE(actual.save(path)) << "cannot write " << path.toStdString();
+        ASSERT_TRUE(QtImageOf(actual).save(path)) << "cannot write " << path.toStdString();
         std::cout << "wrote " << path.toStdString() << std::endl;
         return;
     }
     const QString path = QDir(QStringLiteral(FQ_GOLDEN_DIR)).filePath(name + ".png");
-    const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << "no golden picture " << path.toStdString();
+    const QImage golden(path);
+    ASSERT_FALSE(golden.isNull()) << "no golden picture " << path.toStdString();
+    const Testing::TImage expected = ImageOf(golden);
     const int different = DifferentPixels(expected, actual);
     if (different == 0) {
         return;
     }
     const QDir failures(QStringLiteral(FQ_GOLDEN_FAILURE_DIR));
     failures.mkpath(QStringLiteral("."));
-    expected.save(failures.filePath(name + "-expected.png"));
-    actual.save(failures.filePath(name + "-actual.png"));
+    golden.save(failures.filePath(name + "-expected.png"));
+    QtImageOf(actual).save(failures.filePath(name + "-actual.png"));
     Difference(expected, actual).save(failures.filePath(name + "-difference.png"));
     ADD_FAILURE() << name.toStdString() << ": "
                   << (different < 0 ? "the size differs"
                                     : std::to_string(different) + " pixels differ")
-                  << " (expected " << expected.width() << " × " << expected.height() << ", drawn "
-                  << actual.width() << " × " << actual.height() << "); the pictures are in "
+                  << " (expected " << expected.Width << " × " << expected.Height << ", drawn "
+                  << actual.Width << " × " << actual.Height << "); the pictures are in "
                   << failures.absolutePath().toStdString();
 }
 
@@ -113,12 +111,12 @@ protected:
 } // namespace
 
 TEST_F(Golden, Introduction) {
-    ExpectGolden(Picture(*Window.Form), QStringLiteral("introduction"));
+    ExpectGolden(Testing::Grab(*Window.Form), QStringLiteral("introduction"));
 }
 
 TEST_F(Golden, AfterStart) {
     Window.Start();
-    ExpectGolden(Picture(*Window.Form), QStringLiteral("after-start"));
+    ExpectGolden(Testing::Grab(*Window.Form), QStringLiteral("after-start"));
 }
 
 // Every kind of verdict: "Верно!" for answers reduced or not, "Не верно!"
@@ -136,18 +134,18 @@ TEST_F(Golden, Marked) {
     Window.Answer(9, {"1", "4", "11"}); // right
     Window.Done();
     ASSERT_TRUE(Window.Reports.empty());
-    ExpectGolden(Picture(*Window.Form), QStringLiteral("marked"));
+    ExpectGolden(Testing::Grab(*Window.Form), QStringLiteral("marked"));
 }
 
 TEST_F(Golden, ErrorBox) {
     Application->SetExceptionReporter({});
     Window.Start();
     Window.Answer(1, {"", "12а", "30"});
-    QImage box;
+    Testing::TImage box;
     bool active = false;
     TBoxWatcher watcher([&](QMessageBox& shown) {
         active = QTest::qWaitForWindowActive(&shown);
-        box = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box = ImageOf(shown.grab().toImage());
     });
     Window.Done();
     Application->SetExceptionReporter(UnexpectedError);
