@@ -108,6 +108,18 @@ async function paste(page, text) {
     await pressChord(page.keyboard, ['Control', 'KeyV']);
 }
 
+// The message of the browser's own dialog that opened last and is not yet
+// asked for.
+let lastDialog = null;
+
+// A dialog of the browser's own (window.confirm) stops the page until it is
+// answered: it is answered at once as Enter does, and its message kept.
+async function answerDialog(dialog) {
+    lastDialog = dialog.message();
+    console.error(`the page's ${dialog.type()} box: «${dialog.message()}», answered as Enter does`);
+    await dialog.accept();
+}
+
 async function input(page, session, kind, argument) {
     switch (kind) {
     case 'click':
@@ -123,6 +135,13 @@ async function input(page, session, kind, argument) {
     case 'paste':
         await paste(page, argument);
         return true;
+    case 'grab':
+        return page.screenshot({ clip: argument, encoding: 'base64', captureBeyondViewport: false });
+    case 'dialog': {
+        const message = lastDialog;
+        lastDialog = null;
+        return message;
+    }
     default:
         throw new Error(`no input ${kind}`);
     }
@@ -156,6 +175,7 @@ async function run() {
             pageError = error;
             console.error(`the page crashed: ${error.message}`);
         });
+        page.on('dialog', answerDialog);
         await page.exposeFunction('fqTestInput', (kind, argument) => input(page, session, kind, argument));
         await page.goto(`${server.origin}/__run__.html`);
         const result = await page

@@ -12,6 +12,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -49,6 +50,117 @@ EM_JS(int, MiddleOf, (const char* id, double* x, double* y), {
     HEAPF64[y >> 3] = area.top + area.height / 2;
     return 1;
 });
+
+// The area of the element ID, in the viewport's CSS pixels (the screen's
+// at a device pixel ratio of 1), rounded outwards, written to AREA as left,
+// top, width and height; false when it is not on the page.
+EM_JS(int, AreaOf, (const char* id, int* area), {
+    const element = document.getElementById(UTF8ToString(id));
+    if (!element) {
+        return 0;
+    }
+    const box = element.getBoundingClientRect();
+    const left = Math.floor(box.left);
+    const top = Math.floor(box.top);
+    HEAP32[area >> 2] = left;
+    HEAP32[(area >> 2) + 1] = top;
+    HEAP32[(area >> 2) + 2] = Math.ceil(box.right) - left;
+    HEAP32[(area >> 2) + 3] = Math.ceil(box.bottom) - top;
+    return 1;
+});
+
+// The screen's pixels of the area (left, top, width, height), as the
+// browser has painted them, through the driver: red, green, blue and alpha
+// in a buffer of malloc's, which the caller frees; null when there are none.
+EM_ASYNC_JS(unsigned char*, ScreenPixels, (int left, int top, int width, int height), {
+    try {
+        const png = await fqTestInput('grab', {x : left, y : top, width : width, height : height});
+        const bytes = Uint8Array.from(
+            atob(png), function(c) { return c.charCodeAt(0); });
+        const picture =
+            await createImageBitmap(new Blob([bytes],
+                                             {
+                                                 type:
+                                                     'image/png'
+                                             }),
+                                    {colorSpaceConversion : 'none', premultiplyAlpha : 'none'});
+        const canvas = new OffscreenCanvas(width, height);
+        const context = canvas.getContext('2d');
+        context.drawImage(picture, 0, 0, width, height);
+        const rgba = context.getImageData(0, 0, width, height).data;
+        const buffer = Module._malloc(rgba.length);
+        HEAPU8.set(rgba, buffer);
+        return buffer;
+    } catch (error) {
+        console.error('no picture of the screen: ' + error);
+        return 0;
+    }
+});
+
+// The id of the open modal dialog of the page, "" for none, as a string of
+// malloc's.
+EM_JS(char*, OpenDialog, (), {
+    const box = document.querySelector('dialog[open]');
+    const id = box ? box.id : "";
+    const size = lengthBytesUTF8(id) + 1;
+    const text = Module._malloc(size);
+    stringToUTF8(id, text, size);
+    return text;
+});
+
+// The text of the element that the attribute of the element ID names
+// (aria-labelledby, aria-describedby), as a string of malloc's.
+EM_JS(char*, NamedText, (const char* id, const char* attribute), {
+    const element = document.getElementById(UTF8ToString(id));
+    const named = element && document.getElementById(element.getAttribute(UTF8ToString(attribute)));
+    const value = named ? named.textContent : "";
+    const size = lengthBytesUTF8(value) + 1;
+    const text = Module._malloc(size);
+    stringToUTF8(value, text, size);
+    return text;
+});
+
+// The message of the browser's own dialog (window.confirm) that opened
+// since the last call, as a string of malloc's; null for none. The driver
+// answers such a dialog as Enter does the moment it opens, for it stops the
+// page until answered.
+EM_ASYNC_JS(char*, BrowserDialog, (), {
+    const message = await fqTestInput('dialog', null);
+    if (message == null) {
+        return 0;
+    }
+    const size = lengthBytesUTF8(message) + 1;
+    const text = Module._malloc(size);
+    stringToUTF8(message, text, size);
+    return text;
+});
+
+std::string Taken(char* text) {
+    std::string taken = text ? text : "";
+    std::free(text);
+    return taken;
+}
+
+// The element as the browser has painted it, once it has painted what is
+// waiting.
+Testing::TImage PictureOf(const std::string& id) {
+    WaitForPaint();
+    int area[4] = {};
+    if (!AreaOf(id.c_str(), area) || area[2] <= 0 || area[3] <= 0) {
+        return {};
+    }
+    unsigned char* rgba = ScreenPixels(area[0], area[1], area[2], area[3]);
+    if (!rgba) {
+        return {};
+    }
+    Testing::TImage picture{area[2], area[3], {}};
+    picture.Pixels.reserve(static_cast<std::size_t>(area[2]) * area[3]);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(area[2]) * area[3]; ++i) {
+        picture.Pixels.push_back({rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]});
+    }
+    std::free(rgba);
+    return picture;
+}
 
 std::string Quoted(const std::string& text) {
     std::string json = "\"";
@@ -130,6 +242,39 @@ void Type(const std::string& text) {
 void Paste(const std::string& text) {
     SendInput("paste", Quoted(text).c_str());
     ProcessMessages();
+}
+
+TImage Grab(const TControl& control) {
+    return PictureOf(ElementId(control));
+}
+
+// The error box is a modal dialog of the page, which the test looks at
+// while it is open. The browser's own question box (window.confirm) stops
+// the page until it is answered, so the driver answers it as Enter does
+// the moment it opens, and the test is shown its message afterwards: the
+// title is the browser's and its picture cannot be taken.
+bool WatchMessageBox(const std::function<void()>& open,
+                     const std::function<bool(const TMessageBoxView&)>& look, int milliseconds) {
+    Taken(BrowserDialog());
+    open();
+    if (char* answered = BrowserDialog()) {
+        return look({"", Taken(answered), {}});
+    }
+    std::string dialog;
+    const bool opened =
+        WaitUntil([&] { return !(dialog = Taken(OpenDialog())).empty(); }, milliseconds);
+    if (!opened) {
+        return false;
+    }
+    const bool content = WaitUntil(
+        [&] {
+            return look({Taken(NamedText(dialog.c_str(), "aria-labelledby")),
+                         Taken(NamedText(dialog.c_str(), "aria-describedby")), PictureOf(dialog)});
+        },
+        milliseconds);
+    Press(TKey::Enter);
+    WaitUntil([] { return Taken(OpenDialog()).empty(); }, milliseconds);
+    return content;
 }
 
 // Lets the browser run the tasks that are waiting: input, timers, painting.
