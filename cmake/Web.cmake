@@ -37,8 +37,6 @@ set_tests_properties(web_driver PROPERTIES FIXTURES_SETUP web_driver TIMEOUT 300
 # The cases of the library's contract that the web page does not keep yet,
 # left out of its run there, each for the reason above it.
 set(FQ_WEB_NOT_YET_gui_contract_tests
-    # A click gives the focus to a button that is no tab stop.
-    Contract.AButtonThatIsNoTabStopIsPressedWithoutTakingTheFocus
     # The page draws red text a shade darker, for the contrast a web page
     # owes small letters on the window's pale yellow: no pixel is clRed.
     Contract.ALabelShowsItsColoursOnItsParentsBackground

@@ -205,8 +205,11 @@ bool TControl::TabStop() const {
     return FHandle->TabStop;
 }
 
+// Only a control that is a tab stop takes the focus.
 void TControl::SetFocus() {
-    fq_focus(FHandle->Id);
+    if (FHandle->TabStop) {
+        fq_focus(FHandle->Id);
+    }
 }
 
 bool TControl::Focused() const {

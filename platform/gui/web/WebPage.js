@@ -176,6 +176,11 @@ mergeInto(LibraryManager.library, {
       element.addEventListener('click', function () {
         _fq_on_click(id);
       });
+      // A click presses a button that is no tab stop without giving it
+      // the focus.
+      element.addEventListener('mousedown', function (event) {
+        if (element.tabIndex < 0) event.preventDefault();
+      });
     } else if (kind === 4) {
       element.setAttribute('role', 'group');
       const frame = document.createElement('div');
