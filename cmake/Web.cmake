@@ -9,9 +9,11 @@
 # from file://, and nothing is fetched after the page has loaded; no code is
 # made at run time, which the page's Content-Security-Policy allows only for
 # WebAssembly.
-add_compile_options(-fexceptions)
+# Link-time optimisation makes the script a tenth smaller.
+add_compile_options(-fexceptions -flto)
 add_link_options(
     -fexceptions
+    -flto
     -sSINGLE_FILE=1
     -sWASM_ASYNC_COMPILATION=0
     -sDYNAMIC_EXECUTION=0
