@@ -44,9 +44,6 @@ set(FQ_WEB_NOT_YET_gui_contract_tests
     Contract.ALabelShowsItsColoursOnItsParentsBackground
     Contract.AnEmptiedLabelLeavesNothingBehind
     Hostless.ALabelTakesEveryChangeBeforeItsFormIsShown
-    # A shown form keeps its size when given a new client size, and a
-    # wrapped label measures and shows its text as one line.
-    Contract.WrappedLabelsBreakTheirTextIntoLines
     # While the error box is open the application object says it is not
     # reporting, and a press of a button runs its handler.
     MessageBoxes.APressWhileTheErrorBoxIsOpenIsIgnored

@@ -366,9 +366,13 @@ void TForm::SetPosition(int left, int top) {
     Handle().Bounds.Top = top;
 }
 
+// A form that is shown takes its new size at once.
 void TForm::SetClientSize(int width, int height) {
     Handle().Bounds.Width = width;
     Handle().Bounds.Height = height;
+    if (Handle().Shown) {
+        fq_show_form(Handle().Id, width, height);
+    }
 }
 
 // The page's icon is the program's, named by the page itself.
