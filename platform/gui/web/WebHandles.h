@@ -64,6 +64,15 @@ TForm& FormOf(TControl& control);
 // The forms on the page, last shown last.
 const std::vector<TForm*>& ShownForms();
 
+// WebGraphics.cpp: colours and fonts.
+//
+// A colour as the page's 0xRRGGBB.
+int ToRgb(TColor color);
+// A text colour as the page draws it: a few a shade darker, for contrast.
+int TextRgb(TColor color);
+// The font as CSS, with a generic family last.
+std::string CssFont(const TFont& font);
+
 // WebTimer.cpp
 // The timer of the number, or null.
 TTimer* TimerOf(int id);
