@@ -148,6 +148,25 @@ bool TForm::CloseQuery() {
     return canClose;
 }
 
+TControl* TForm::NextInTabOrder(bool backwards) const {
+    const auto count = static_cast<int>(FTabOrder.size());
+    const TControl* focused = FocusedControl();
+    int at = backwards ? count : -1;
+    for (int i = 0; i < count; ++i) {
+        if (FTabOrder[static_cast<std::size_t>(i)] == focused) {
+            at = i;
+        }
+    }
+    for (int step = 1; step <= count; ++step) {
+        const int next = ((at + (backwards ? -step : step)) % count + count) % count;
+        TControl* control = FTabOrder[static_cast<std::size_t>(next)];
+        if (control->TabStop() && control->Showing() && control->Enabled()) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 TComponent* TForm::FindComponent(const std::string& name) const {
     for (const auto& component : FComponents) {
         if (component->Name() == name) {

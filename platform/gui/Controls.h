@@ -255,6 +255,9 @@ public:
 
     // The control that has the keyboard focus, if it is on this form.
     TControl* FocusedControl() const;
+    // Where Tab (or Shift+Tab, backwards) takes the focus from the focused
+    // control; null when no control can take it.
+    TControl* NextInTabOrder(bool backwards) const;
 
     // Makes a component on this form: a control on `parent` (this form or a
     // group box of it), or a timer.

@@ -24,10 +24,6 @@ TForm* KeyboardForm() {
     return shown.empty() ? nullptr : shown.back();
 }
 
-bool Focusable(const TControl& control) {
-    return control.TabStop() && control.Showing() && control.Enabled();
-}
-
 } // namespace
 
 extern "C" {
@@ -58,25 +54,11 @@ EMSCRIPTEN_KEEPALIVE int fq_on_tab(int backwards) {
     if (!form || form->TabOrder().empty()) {
         return 0;
     }
-    const std::vector<TControl*>& order = form->TabOrder();
-    const auto count = static_cast<int>(order.size());
-    const TControl* focused = form->FocusedControl();
-    int at = backwards ? count : -1;
-    for (int i = 0; i < count; ++i) {
-        if (order[static_cast<std::size_t>(i)] == focused) {
-            at = i;
-        }
-    }
-    for (int step = 1; step <= count; ++step) {
-        const int next = ((at + (backwards ? -step : step)) % count + count) % count;
-        TControl& control = *order[static_cast<std::size_t>(next)];
-        if (Focusable(control)) {
-            control.SetFocus();
-            // Tab selects the whole text of a box, so that typing replaces it.
-            if (auto* box = dynamic_cast<TEdit*>(&control)) {
-                box->SelectAll();
-            }
-            return 1;
+    if (TControl* next = form->NextInTabOrder(backwards != 0)) {
+        next->SetFocus();
+        // Tab selects the whole text of a box, so that typing replaces it.
+        if (auto* box = dynamic_cast<TEdit*>(next)) {
+            box->SelectAll();
         }
     }
     return 1;

@@ -8,26 +8,15 @@ namespace {
 
 // Where a Tab or Shift+Tab takes the focus from the control that has it.
 void MoveFocus(TForm& form, bool backwards) {
-    const std::vector<TControl*>& order = form.TabOrder();
-    const auto count = static_cast<int>(order.size());
-    const TControl* focused = form.FocusedControl();
-    int at = backwards ? count : -1;
-    for (int i = 0; i < count; ++i) {
-        if (order[static_cast<std::size_t>(i)] == focused) {
-            at = i;
-        }
+    TControl* next = form.NextInTabOrder(backwards);
+    if (!next) {
+        return;
     }
-    for (int step = 1; step <= count; ++step) {
-        const int next = ((at + (backwards ? -step : step)) % count + count) % count;
-        TControl::THandle& handle = order[static_cast<std::size_t>(next)]->Handle();
-        if (Focusable(handle.Window)) {
-            SetFocus(handle.Window);
-            // Tab selects the whole text of a box, so that typing replaces it.
-            if (handle.Kind == THandleKind::Edit) {
-                SendMessageW(handle.Window, EM_SETSEL, 0, -1);
-            }
-            return;
-        }
+    const TControl::THandle& handle = next->Handle();
+    SetFocus(handle.Window);
+    // Tab selects the whole text of a box, so that typing replaces it.
+    if (handle.Kind == THandleKind::Edit) {
+        SendMessageW(handle.Window, EM_SETSEL, 0, -1);
     }
 }
 
