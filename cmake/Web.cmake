@@ -44,9 +44,6 @@ set(FQ_WEB_NOT_YET_gui_contract_tests
     Contract.ALabelShowsItsColoursOnItsParentsBackground
     Contract.AnEmptiedLabelLeavesNothingBehind
     Hostless.ALabelTakesEveryChangeBeforeItsFormIsShown
-    # While the error box is open the application object says it is not
-    # reporting, and a press of a button runs its handler.
-    MessageBoxes.APressWhileTheErrorBoxIsOpenIsIgnored
     # The question box is the browser's own (window.confirm): its title is
     # the browser's, its picture cannot be taken, and Enter answers yes.
     MessageBoxes.TheQuestionBoxShowsItsQuestionAsPlainTextAndEnterSaysNo)

@@ -102,6 +102,10 @@ void TApplication::ShowException(const std::exception& error) {
     FReporting = false;
 }
 
+bool TApplication::Reporting() const {
+    return FReporting || ErrorBoxOpen();
+}
+
 bool TApplication::Confirm(const std::string& question) {
     if (FAsking) {
         return false;

@@ -47,8 +47,9 @@ public:
 
     // The error box: the error's message as plain text, over the main window.
     void ShowException(const std::exception& error);
-    // An error box is open.
-    bool Reporting() const { return FReporting; }
+    // An error box is open: while it is being shown, and after, as long as
+    // a box that does not block stays open.
+    bool Reporting() const;
     void SetExceptionReporter(TExceptionReporter reporter) { FReporter = std::move(reporter); }
 
     // The question box: the question as plain text, over the main window,
@@ -62,6 +63,9 @@ public:
 private:
     void AddForm(std::unique_ptr<TForm> form);
     void ShowErrorBox(const std::string& message);
+    // The backend's error box is still open after ShowErrorBox returned: a
+    // box that does not block stays open until the pupil closes it.
+    bool ErrorBoxOpen() const;
     bool ShowQuestionBox(const std::string& question);
 
     std::unique_ptr<THandle> FHandle;

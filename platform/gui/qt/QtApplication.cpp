@@ -101,6 +101,11 @@ void TApplication::ShowErrorBox(const std::string& message) {
     box.exec();
 }
 
+// The box blocks: it is closed once ShowErrorBox returns.
+bool TApplication::ErrorBoxOpen() const {
+    return false;
+}
+
 // The buttons say «Да» and «Нет» whether or not the toolkit's translation
 // is installed; Enter and Escape answer «Нет».
 bool TApplication::ShowQuestionBox(const std::string& question) {

@@ -117,6 +117,12 @@ void TApplication::ShowErrorBox(const std::string& message) {
     fq_show_error("Ошибка", message.c_str(), fq_focused());
 }
 
+// The page's error box does not block: it stays open until the pupil
+// closes it.
+bool TApplication::ErrorBoxOpen() const {
+    return fq_error_open() != 0;
+}
+
 // Asked while the page is being left, the question is the browser's own
 // leave-page prompt: the page stays until the pupil answers it. Asked
 // otherwise, the browser's question box asks it.

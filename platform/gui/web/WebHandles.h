@@ -113,6 +113,8 @@ void fq_show_form(int id, int width, int height);
 void fq_hide_form(int id);
 // The error box.
 void fq_show_error(const char* title, const char* message, int returnFocusTo);
+// Whether the error box is open: 1 if so.
+int fq_error_open();
 // The browser's question box: 1 for yes.
 int fq_confirm(const char* question);
 // Timers.

@@ -475,6 +475,11 @@ mergeInto(LibraryManager.library, {
     box.querySelector('button').focus();
   },
 
+  fq_error_open: function () {
+    const box = document.getElementById('fq-error');
+    return box && box.open ? 1 : 0;
+  },
+
   fq_confirm: function (question) {
     return window.confirm(UTF8ToString(question)) ? 1 : 0;
   },

@@ -112,6 +112,11 @@ void TApplication::ShowErrorBox(const std::string& message) {
     MessageBoxW(BoxOwner(*this), Wide(message).c_str(), L"Ошибка", MB_OK | MB_ICONERROR);
 }
 
+// The box blocks: it is closed once ShowErrorBox returns.
+bool TApplication::ErrorBoxOpen() const {
+    return false;
+}
+
 // The system's question box, its buttons in the thread's language.
 bool TApplication::ShowQuestionBox(const std::string& question) {
     return MessageBoxW(BoxOwner(*this), Wide(question).c_str(), L"Подтверждение",
