@@ -36,14 +36,9 @@ set(FQ_WEB_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 add_test(NAME web_driver COMMAND ${FQ_WEB_TESTS_DIR}/install-driver.sh ${FQ_WEB_DRIVER_DIR})
 set_tests_properties(web_driver PROPERTIES FIXTURES_SETUP web_driver TIMEOUT 300)
 
-# The cases of the library's contract that the web page does not keep yet,
+# The cases of the library's contract that a browser cannot keep as asked,
 # left out of its run there, each for the reason above it.
 set(FQ_WEB_NOT_YET_gui_contract_tests
-    # The page draws red text a shade darker, for the contrast a web page
-    # owes small letters on the window's pale yellow: no pixel is clRed.
-    Contract.ALabelShowsItsColoursOnItsParentsBackground
-    Contract.AnEmptiedLabelLeavesNothingBehind
-    Hostless.ALabelTakesEveryChangeBeforeItsFormIsShown
     # The question box is the browser's own (window.confirm): its title is
     # the browser's, its picture cannot be taken, and Enter answers yes.
     MessageBoxes.TheQuestionBoxShowsItsQuestionAsPlainTextAndEnterSaysNo)

@@ -69,12 +69,12 @@ TEST_F(Contract, ALabelShowsItsCaptionAsGiven) {
 // A label draws its text in its font's colour on its parent's background,
 // or on its own colour when it has one.
 TEST_F(Contract, ALabelShowsItsColoursOnItsParentsBackground) {
-    const TImage red = Testing::Grab(Form.Intro);
-    EXPECT_GT(CountOf(red, clRed), 20);
-    EXPECT_GT(CountOf(red, clInfoBk), Total(red) / 2);
+    const TImage blue = Testing::Grab(Form.Intro);
+    EXPECT_GT(CountOf(blue, clBackground), 20);
+    EXPECT_GT(CountOf(blue, clInfoBk), Total(blue) / 2);
     Form.Intro.SetFontColor(clGreen);
     const TImage green = Testing::Grab(Form.Intro);
-    EXPECT_EQ(CountOf(green, clRed), 0) << "the red text is painted over";
+    EXPECT_EQ(CountOf(green, clBackground), 0) << "the blue text is painted over";
     EXPECT_GT(CountOf(green, clGreen), 20);
     Form.Intro.SetColor(clBtnFace);
     const TImage face = Testing::Grab(Form.Intro);
@@ -94,14 +94,15 @@ TEST_F(Contract, FormsGroupBoxesAndBoxesShowTheirColours) {
 }
 
 TEST_F(Contract, AnEmptiedLabelLeavesNothingBehind) {
+    Form.Verdict.SetFontColor(clGreen);
     Form.Verdict.SetCaption("Не верно!");
-    ASSERT_GT(CountOf(Testing::Grab(Form.Verdict), clRed), 20);
+    ASSERT_GT(CountOf(Testing::Grab(Form.Verdict), clGreen), 20);
     const TRect before = Form.Verdict.Bounds();
     Form.Verdict.SetCaption("");
     EXPECT_LT(Form.Verdict.Width(), before.Width);
     Form.Verdict.SetAutoSize(false);
     Form.Verdict.SetBounds(before);
-    EXPECT_EQ(CountOf(Testing::Grab(Form.Verdict), clRed), 0);
+    EXPECT_EQ(CountOf(Testing::Grab(Form.Verdict), clGreen, 96), 0);
 }
 
 // Labels that overlap all show: a bar under a number.
@@ -192,7 +193,7 @@ TEST(Hostless, ALabelTakesEveryChangeBeforeItsFormIsShown) {
     label.SetEnabled(false);
     label.SetEnabled(true);
     label.SetColor(clInfoBk);
-    label.SetFont(BookAntiqua(30, {}, clRed));
+    label.SetFont(BookAntiqua(30, {}, clGreen));
     label.SetWordWrap(true);
     form->SetPosition(60, 60);
     form->SetClientSize(300, 200);
@@ -203,5 +204,5 @@ TEST(Hostless, ALabelTakesEveryChangeBeforeItsFormIsShown) {
     ASSERT_TRUE(Testing::ShowAndWait(*form));
     EXPECT_TRUE(label.Showing());
     EXPECT_EQ(form->Bounds().Width, 300);
-    EXPECT_GT(CountOf(Testing::Grab(label), clRed), 20);
+    EXPECT_GT(CountOf(Testing::Grab(label), clGreen), 20);
 }

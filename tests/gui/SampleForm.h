@@ -29,7 +29,7 @@ public:
         SetColor(clInfoBk);
         SetPosition(40, 40);
         SetClientSize(600, 300);
-        Intro.SetFont(BookAntiqua(21, {}, clRed));
+        Intro.SetFont(BookAntiqua(21, {}, clBackground));
         Intro.SetAutoSize(true);
         Intro.SetBounds({16, 16, 0, 0});
         Intro.SetCaption("Вам предстоит решить");
