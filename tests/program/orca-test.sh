@@ -17,7 +17,7 @@ artefacts=$2
 mkdir -p "$artefacts"
 
 # Orca speaks its own words in the pupil's language.
-if ! locale -a | grep -qix 'ru_RU.utf-\?8'; then
+if ! locale -a | grep -ix 'ru_RU.utf-\?8' >/dev/null; then
     mkdir -p "$work/locale"
     localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
     export LOCPATH=$work/locale

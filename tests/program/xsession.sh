@@ -154,14 +154,16 @@ expect_inside_work_area() {
 
 # screen_shows_colour LEFT TOP WIDTH HEIGHT RRGGBB: whether the screen shows
 # the colour somewhere in the window's area given in design-time pixels.
-# What lies off the screen is not seen.
+# What lies off the screen is not seen. grep reads the whole list of colours:
+# with -q it would stop at the first match, and the pipe it broke would
+# fail the pipeline.
 screen_shows_colour() {
     running "$pid" "the program"
     measure_window
     import -window root png:- |
         convert - -crop "$(px "$3")x$(px "$4")+$((window_x + $(px "$1")))+$((window_y + $(px "$2")))" \
             +repage -unique-colors txt:- 2>/dev/null |
-        grep -qi "#$5"
+        grep -i "#$5" >/dev/null
 }
 
 # Whether the window shows more than its bare background.

@@ -54,7 +54,7 @@ msiexec /i
 [[ -f $program ]] || fail "not installed into Program Files"
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/*' -name "$product.lnk")
 [[ -n $shortcut ]] || fail "no shortcut in the Start menu"
-strings -el "$shortcut" | grep -q 'fraction-quiz\.exe' || fail "the shortcut does not start the program"
+strings -el "$shortcut" | grep 'fraction-quiz\.exe' >/dev/null || fail "the shortcut does not start the program"
 [[ -n $(uninstall_entry) ]] || fail "not in the machine's list of installed programs"
 
 start_wine_program "$program"

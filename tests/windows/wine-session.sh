@@ -28,10 +28,12 @@ start_wine_program() {
 }
 
 # shows_colour LEFT TOP WIDTH HEIGHT RRGGBB: whether the window's area, in
-# design-time pixels, shows the colour somewhere.
+# design-time pixels, shows the colour somewhere. grep reads the whole list
+# of colours: with -q it would stop at the first match, and the pipe it
+# broke would fail the pipeline.
 shows_colour() {
     running "$pid" "the program"
     import -window "$window" png:- |
         convert - -crop "$(px "$3")x$(px "$4")+$(px "$1")+$(px "$2")" +repage -unique-colors txt:- |
-        grep -qi "#$5"
+        grep -i "#$5" >/dev/null
 }
