@@ -83,14 +83,19 @@ web_page() { # WEB_BUILD_DIR
         P052-Roman.woff2 P052-Bold.woff2 P052-BoldItalic.woff2)
     "$here/../tests/web/install-driver.sh" "$1/driver" >/dev/null
     report=$(node "$here/web/page-bench.mjs" "$1/driver" "$package" "$1/bare" "$runs")
-    versus "start-up to first paint, Chromium" $(figure "$report" first_paint_ms) ms "≤ 1.15 ×"
-    versus "start-up to the first control taking a key, Chromium" \
-        $(figure "$report" key_ready_ms) ms "≤ 1.15 ×"
-    local handled frame
-    read -r handled _ <<<"$(figure "$report" start_handled_ms)"
-    read -r frame _ <<<"$(figure "$report" start_frame_ms)"
-    echo "| \"Старт!\" handled and laid out, Chromium | $handled ms | | | < 16 ms |"
-    echo "| \"Старт!\" to the next frame, Chromium | $frame ms | | | < 16 ms |"
+    # At 1280 x 800 the form fits; at 800 x 600 the page scales it.
+    local suffix viewport handled frame
+    for suffix in "" _scaled; do
+        viewport="Chromium at 1280 × 800"
+        [[ -z $suffix ]] || viewport="Chromium at 800 × 600, the form scaled"
+        versus "start-up to first paint, $viewport" $(figure "$report" first_paint${suffix}_ms) ms "≤ 1.15 ×"
+        versus "start-up to the first control taking a key, $viewport" \
+            $(figure "$report" key_ready${suffix}_ms) ms "≤ 1.15 ×"
+        read -r handled _ <<<"$(figure "$report" start_handled${suffix}_ms)"
+        read -r frame _ <<<"$(figure "$report" start_frame${suffix}_ms)"
+        echo "| \"Старт!\" handled and laid out, $viewport | $handled ms | | | < 16 ms |"
+        echo "| \"Старт!\" to the next frame, $viewport | $frame ms | | | < 16 ms |"
+    done
     local gzip=0 unpacked=0 file
     for file in "${files[@]}"; do
         gzip=$((gzip + $(gzip -9c "$package/$file" | wc -c)))

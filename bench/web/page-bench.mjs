@@ -7,6 +7,9 @@
 //                       the exercises they show
 //   start_frame_ms      the click to the first frame after it
 // The first two for the page and the bare page, the others for the page.
+// Each at a viewport the form fits, a laptop's 1280 x 800, and again with
+// _scaled at 800 x 600, narrower than the form, which the page then scales
+// as a whole; the bare page is narrower than either and never scaled.
 //   node page-bench.mjs DRIVER_DIR PACKAGE_DIR BARE_DIR RUNS
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
@@ -19,9 +22,12 @@ const runs = Number(runsText) || 21;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function load(browser, folder) {
+const viewports = [['', { width: 1280, height: 800 }], ['_scaled', { width: 800, height: 600 }]];
+
+async function load(browser, folder, viewport) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    await page.setViewport(viewport);
     await page.evaluateOnNewDocument(() => {
         window.addEventListener('focusin', () => { window.fqFocusAt ??= performance.now(); }, true);
     });
@@ -56,26 +62,33 @@ const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--headless=new'],
 });
-const figures = { quiz: { paint: [], ready: [] }, bare: { paint: [], ready: [] }, handled: [], frame: [] };
+const figures = new Map(viewports.map(([suffix]) => [suffix, {
+    quiz: { paint: [], ready: [] }, bare: { paint: [], ready: [] }, handled: [], frame: [],
+}]));
 try {
     for (let run = 0; run < runs; ++run) {
-        for (const [name, folder] of [['quiz', packageDir], ['bare', bareDir]]) {
-            const { context, page, times } = await load(browser, folder);
-            figures[name].paint.push(times.paint);
-            figures[name].ready.push(times.ready);
-            if (name === 'quiz') {
-                const clicked = await start(page);
-                figures.handled.push(clicked.handled);
-                figures.frame.push(clicked.frame);
+        for (const [suffix, viewport] of viewports) {
+            const at = figures.get(suffix);
+            for (const [name, folder] of [['quiz', packageDir], ['bare', bareDir]]) {
+                const { context, page, times } = await load(browser, folder, viewport);
+                at[name].paint.push(times.paint);
+                at[name].ready.push(times.ready);
+                if (name === 'quiz') {
+                    const clicked = await start(page);
+                    at.handled.push(clicked.handled);
+                    at.frame.push(clicked.frame);
+                }
+                await context.close();
             }
-            await context.close();
         }
     }
 } finally {
     await browser.close();
 }
 const shown = (value) => value.toFixed(1);
-console.log('first_paint_ms', shown(median(figures.quiz.paint)), shown(median(figures.bare.paint)));
-console.log('key_ready_ms', shown(median(figures.quiz.ready)), shown(median(figures.bare.ready)));
-console.log('start_handled_ms', shown(median(figures.handled)));
-console.log('start_frame_ms', shown(median(figures.frame)));
+for (const [suffix, at] of figures) {
+    console.log(`first_paint${suffix}_ms`, shown(median(at.quiz.paint)), shown(median(at.bare.paint)));
+    console.log(`key_ready${suffix}_ms`, shown(median(at.quiz.ready)), shown(median(at.bare.ready)));
+    console.log(`start_handled${suffix}_ms`, shown(median(at.handled)));
+    console.log(`start_frame${suffix}_ms`, shown(median(at.frame)));
+}
