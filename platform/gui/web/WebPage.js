@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     canvasFont: '',
     lineHeights: null, // by font
+    unlined: [], // labels and group boxes waiting for the height of their font's line
 
     element: function (id) {
       return Page.elements[id];
@@ -129,22 +130,55 @@ mergeInto(LibraryManager.library, {
       return Page.canvas;
     },
 
-    // The height of a line of text in the font, as a label lays it out in
+    // The height of a line of text in each font, as a label lays it out in
     // this browser; measured once for each font, since measuring lays out
-    // the page.
-    lineHeight: function (font) {
-      let height = Page.lineHeights.get(font);
-      if (height === undefined) {
+    // the page. The fonts not measured yet are measured together, with
+    // those the waiting controls need, in one layout with the EXTRA probes,
+    // whose heights it returns.
+    measureLines: function (fonts, extra) {
+      const wanted = new Set(fonts);
+      for (const waiting of Page.unlined) wanted.add(waiting.font);
+      const probes = [];
+      for (const font of wanted) {
+        if (Page.lineHeights.has(font)) continue;
         const probe = document.createElement('span');
         probe.className = 'fq-probe';
         probe.style.font = font;
         probe.textContent = 'Ág';
-        document.body.appendChild(probe);
-        height = Math.ceil(probe.getBoundingClientRect().height);
-        probe.remove();
-        Page.lineHeights.set(font, height);
+        probes.push({font: font, probe: probe});
       }
-      return height;
+      document.body.append(...probes.map((one) => one.probe), ...extra);
+      for (const one of probes) {
+        Page.lineHeights.set(one.font, Math.ceil(one.probe.getBoundingClientRect().height));
+      }
+      const heights = extra.map((probe) => probe.getBoundingClientRect().height);
+      for (const one of probes) one.probe.remove();
+      for (const probe of extra) probe.remove();
+      const waiting = Page.unlined;
+      Page.unlined = [];
+      for (const one of waiting) one.apply(Page.lineHeights.get(one.font));
+      return heights;
+    },
+
+    lineHeight: function (font) {
+      if (!Page.lineHeights.has(font)) Page.measureLines([font], []);
+      return Page.lineHeights.get(font);
+    },
+
+    // The control takes the height of its font's line once that is
+    // measured: with the next measurement, or before the page is next
+    // drawn, whichever comes first.
+    whenLined: function (font, apply) {
+      if (Page.lineHeights.has(font)) {
+        apply(Page.lineHeights.get(font));
+        return;
+      }
+      if (!Page.unlined.length) {
+        queueMicrotask(function () {
+          if (Page.unlined.length) Page.measureLines([], []);
+        });
+      }
+      Page.unlined.push({font: font, apply: apply});
     },
   },
 
@@ -256,11 +290,15 @@ mergeInto(LibraryManager.library, {
     style.textDecoration = underline ? 'underline' : 'none';
     style.color = '#' + color.toString(16).padStart(6, '0');
     if (element.classList.contains('fq-label')) {
-      element.style.lineHeight = Page.lineHeight(css) + 'px';
+      Page.whenLined(css, function (line) {
+        element.style.lineHeight = line + 'px';
+      });
     }
     // A group box's frame starts under its title.
     if (element.fqCaption) {
-      element.firstChild.style.top = Page.lineHeight(css) + 'px';
+      Page.whenLined(css, function (line) {
+        element.firstChild.style.top = line + 'px';
+      });
     }
   },
 
@@ -328,26 +366,28 @@ mergeInto(LibraryManager.library, {
   },
 
   // One line is measured on a canvas, without laying out the page; a
-  // wrapped paragraph by the page's own layout, at its width.
+  // wrapped paragraph by the page's own layout, at its width, in the same
+  // layout as the lines of the fonts not measured yet. The lines of the
+  // paragraph are counted at a height of its own, which moves no break.
   fq_measure__deps: ['$Page'],
   fq_measure: function (font, text, wrapWidth, width, height) {
     const css = UTF8ToString(font);
     const value = UTF8ToString(text);
-    const line = Page.lineHeight(css);
     let w = 0;
     let h = 0;
     if (wrapWidth > 0) {
+      const counted = 100;
       const probe = document.createElement('div');
       probe.className = 'fq-probe fq-wrap';
       probe.style.font = css;
-      probe.style.lineHeight = line + 'px';
+      probe.style.lineHeight = counted + 'px';
       probe.style.width = wrapWidth + 'px';
       probe.textContent = value;
-      document.body.appendChild(probe);
+      const [paragraph] = Page.measureLines([css], [probe]);
       w = wrapWidth;
-      h = Math.ceil(probe.getBoundingClientRect().height);
-      probe.remove();
+      h = Page.lineHeights.get(css) * Math.round(paragraph / counted);
     } else {
+      const line = Page.lineHeight(css);
       const context = Page.context(css);
       const lines = value.split('\n');
       for (const one of lines) w = Math.max(w, Math.ceil(context.measureText(one).width));
@@ -445,6 +485,7 @@ mergeInto(LibraryManager.library, {
     form.style.height = height + 'px';
     form.fqWidth = width;
     form.fqHeight = height;
+    if (Page.unlined.length) Page.measureLines([], []);
     form.parentElement.hidden = false;
     Page.fit();
     requestAnimationFrame(function () {
