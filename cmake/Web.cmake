@@ -38,7 +38,7 @@ set_tests_properties(web_driver PROPERTIES FIXTURES_SETUP web_driver TIMEOUT 300
 
 # The cases of the library's contract that a browser cannot keep as asked,
 # left out of its run there, each for the reason above it.
-set(FQ_WEB_NOT_YET_gui_contract_tests
+set(FQ_WEB_CANNOT_KEEP_gui_contract_tests
     # The question box is the browser's own (window.confirm): its title is
     # the browser's, its picture cannot be taken, and Enter answers yes.
     MessageBoxes.TheQuestionBoxShowsItsQuestionAsPlainTextAndEnterSaysNo)
@@ -52,8 +52,8 @@ set(FQ_WEB_NOT_YET_gui_contract_tests
 #   fq_web_test(TARGET [TIMEOUT seconds] [ARGS ...])
 function(fq_web_test target)
     cmake_parse_arguments(PARSE_ARGV 1 web "" "TIMEOUT" "ARGS")
-    if(DEFINED FQ_WEB_NOT_YET_${target})
-        list(JOIN FQ_WEB_NOT_YET_${target} ":" cases)
+    if(DEFINED FQ_WEB_CANNOT_KEEP_${target})
+        list(JOIN FQ_WEB_CANNOT_KEEP_${target} ":" cases)
         list(APPEND web_ARGS --gtest_filter=-${cases})
     endif()
     if(NOT web_TIMEOUT)
