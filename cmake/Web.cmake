@@ -4,9 +4,10 @@
 # npm ci into the build tree.
 
 # The program, GoogleTest and the tests are built alike. C++ exceptions are
-# on: errors are exceptions, caught at each handler. The WebAssembly is embedded in the
-# script and compiled from it at once, since a browser fetches no .wasm
-# from file://, and nothing is fetched after the page has loaded; no code is
+# on: errors are exceptions, caught at each handler. The WebAssembly is
+# compiled at once from the script that carries it (fq_web_script, or
+# SINGLE_FILE for the tests), since a browser fetches no .wasm from
+# file://, and nothing is fetched after the page has loaded; no code is
 # made at run time, which the page's Content-Security-Policy allows only for
 # WebAssembly.
 # Link-time optimisation makes the script a tenth smaller.
@@ -14,7 +15,6 @@ add_compile_options(-fexceptions -flto)
 add_link_options(
     -fexceptions
     -flto
-    -sSINGLE_FILE=1
     -sWASM_ASYNC_COMPILATION=0
     -sDYNAMIC_EXECUTION=0
     -sENVIRONMENT=web
@@ -30,6 +30,17 @@ find_program(FQ_NODE NAMES node nodejs REQUIRED)
 set(FQ_WEB_DRIVER_DIR ${CMAKE_BINARY_DIR}/driver)
 set(FQ_WEB_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests/web)
 set(FQ_WEB_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
+
+# The page's script OUTPUT made of the program TARGET, its WebAssembly
+# carried inside it.
+#   fq_web_script(TARGET OUTPUT)
+function(fq_web_script target output)
+    set(embed ${PROJECT_SOURCE_DIR}/cmake/web-embed-wasm.mjs)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${FQ_NODE} ${embed} $<TARGET_FILE:${target}>
+                $<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.wasm ${output}
+        DEPENDS ${target} ${embed})
+endfunction()
 
 # The driver, installed from the pinned lockfile once; later runs find it
 # in place and need no network.
@@ -60,7 +71,7 @@ function(fq_web_test target)
         set(web_TIMEOUT 300)
     endif()
     target_link_options(${target} PRIVATE
-        -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
+        -sSINGLE_FILE=1 -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
         -sEXPORTED_FUNCTIONS=_main,_malloc
         -sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8,lengthBytesUTF8)
     # The runner's own deadline comes first, so that it closes the browser.

@@ -76,7 +76,7 @@ after(async () => {
 });
 
 // A new tab with the page loaded and "Старт!" on the screen.
-async function openPage({ width = 1280, height = 800, scale = 1, speed, url } = {}) {
+async function openPage({ width = 1280, height = 800, scale = 1, speed, url, before } = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -85,6 +85,7 @@ async function openPage({ width = 1280, height = 800, scale = 1, speed, url } = 
     });
     await page.setViewport({ width, height, deviceScaleFactor: scale });
     if (speed) await page.evaluateOnNewDocument(installClock, speed);
+    if (before) await page.evaluateOnNewDocument(before);
     await page.goto(url ?? `${server.origin}/index.html`, { waitUntil: 'load' });
     await page.waitForSelector('[data-name="Button1"]', { visible: true, timeout: 30000 });
     await page.evaluate(() => document.fonts.ready);
@@ -399,6 +400,15 @@ describe(`the page in ${browserName}`, () => {
         await waitForMarking(page);
         violations.push(...(await audit('marked')));
         assert.deepEqual(violations, []);
+        await page.close();
+    });
+
+    test('a browser without Uint8Array.fromBase64 decodes the program itself, and fetches no .wasm', kCaseTimeout, async () => {
+        const page = await openPage({ before: () => { delete Uint8Array.fromBase64; } });
+        assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+        await startTest(page);
+        assert.deepEqual(server.requests.filter((request) => request.endsWith('.wasm')), []);
+        assert.deepEqual(page.errors, []);
         await page.close();
     });
 
