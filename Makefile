@@ -13,8 +13,12 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-test: build
+# Every test: the desktop program's (the real window too, under Xvfb), the
+# Windows program's under Wine and the web page's in headless browsers.
+test: build windows web
 	ctest --preset default
+	ctest --preset windows
+	ctest --preset web
 
 # Without a display to open the window on, nothing is installed or built.
 run: display
