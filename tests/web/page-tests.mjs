@@ -419,3 +419,137 @@ describe(`the page in ${browserName}`, () => {
         await page.close();
     });
 });
+
+// What a pupil meets around the test itself: the spoken region, the error
+// box, stray clicks, the page's requests and a viewport that changes.
+describe(`the page around the test in ${browserName}`, () => {
+    const statusText = (page) => page.$eval('#fq-status', (e) => e.textContent);
+    const errorOpen = (page) => page.$eval('#fq-error', (e) => e.open);
+    const focusedIsOk = (page) => page.evaluate(() => document.activeElement?.classList.contains('fq-error-ok'));
+
+    // The error box, opened by «Готово!» on a box that holds no number.
+    async function openError(page) {
+        await startTest(page);
+        await page.keyboard.type('x1');
+        await press(page, 'Tab');
+        await page.keyboard.type('2');
+        await clickControl(page, 'Button2');
+        await page.waitForSelector('#fq-error[open]', { timeout: 10000 });
+        assert.equal(await focusedIsOk(page), true, 'the error box opens with the focus on «OK»');
+    }
+
+    async function pointOf(page, selector) {
+        const box = await (await page.$(selector)).boundingBox();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    }
+
+    test('a new «Старт!» after a marking takes the old summary off the spoken region', kCaseTimeout, async () => {
+        const page = await openPage();
+        await startTest(page);
+        await clickControl(page, 'Button2');
+        await waitForMarking(page);
+        assert.match(await statusText(page), /Верных ответов: 0 из 10/);
+        // «Старт!» stands under the exercises, and the keyboard reaches it.
+        await page.keyboard.down('Shift');
+        await press(page, 'Tab');
+        await page.keyboard.up('Shift');
+        assert.equal(await focusedName(page), 'Button1');
+        await press(page, 'Enter');
+        await page.waitForFunction((selector) => document.querySelector(selector)?.textContent === '',
+                                   { timeout: 10000 }, element('C'));
+        assert.equal(await statusText(page), '', 'the summary of the marked test is still there to be read');
+        await page.close();
+    });
+
+    for (const close of ['click', 'Enter', 'Escape']) {
+        test(`the error box closed by ${close} gives the named box back with its text selected`, kCaseTimeout, async () => {
+            const page = await openPage();
+            await openError(page);
+            if (close === 'click') await page.click('.fq-error-ok');
+            else await press(page, close);
+            await page.waitForFunction(() => !document.querySelector('#fq-error').open, { timeout: 10000 });
+            assert.equal(await focusedName(page), 'V10');
+            assert.deepEqual(await page.$eval(element('V10'), (e) => [e.selectionStart, e.selectionEnd]), [0, 2],
+                             'the text typed is selected');
+            await page.keyboard.type('7');
+            assert.equal(await valueOf(page, 'V10'), '7', 'typing replaces the text');
+            await page.close();
+        });
+    }
+
+    test('a click beside the open error box, or on its text, leaves the focus on «OK»', kCaseTimeout, async () => {
+        const page = await openPage();
+        await openError(page);
+        for (const target of [element('Button2'), element('Label1'), '.fq-error-text']) {
+            const { x, y } = await pointOf(page, target);
+            await page.mouse.click(x, y);
+            assert.equal(await focusedIsOk(page), true, `a click on ${target} moved the focus off «OK»`);
+            assert.equal(await errorOpen(page), true);
+        }
+        await press(page, 'Enter');
+        await page.waitForFunction(() => !document.querySelector('#fq-error').open, { timeout: 10000 });
+        assert.equal(await focusedName(page), 'V10');
+        await page.close();
+    });
+
+    test('a double click on «Старт!» and clicks on the exercises beside the boxes leave the keys in the first box', kCaseTimeout, async () => {
+        const page = await openPage();
+        await page.click(element('Button1'), { count: 2 });
+        await waitForExercises(page);
+        await page.keyboard.type('12');
+        assert.equal(await valueOf(page, 'V10'), '12', 'the digits after the double click went nowhere');
+        // The group box's empty middle, a label of the first exercise and the
+        // form below the group box.
+        const group = await (await page.$(element('GroupBox1'))).boundingBox();
+        const form = await (await page.$(element('Form1'))).boundingBox();
+        const points = [
+            { x: group.x + group.width * 0.45, y: group.y + group.height * 0.96 },
+            await pointOf(page, element('L10')),
+            { x: form.x + form.width * 0.6, y: form.y + form.height - 4 },
+        ];
+        for (const { x, y } of points) {
+            await page.mouse.click(x, y);
+            assert.equal(await focusedName(page), 'V10', `a click at ${x}, ${y} took the focus`);
+        }
+        await page.keyboard.type('3');
+        assert.equal(await valueOf(page, 'V10'), '123');
+        await page.close();
+    });
+
+    test('the page asks for its own files once each, and for nothing once loaded, its icon included', kCaseTimeout, async () => {
+        const page = await browser.newPage();
+        const first = server.requests.length;
+        await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
+        await page.waitForSelector(element('Button1'), { visible: true, timeout: 30000 });
+        // A browser asks for a tab's icon after the load event.
+        await page.waitForNetworkIdle({ idleTime: 500, timeout: 30000 });
+        assert.deepEqual(server.requests.slice(first).sort(), [
+            '/P052-Bold.woff2', '/P052-BoldItalic.woff2', '/P052-Roman.woff2',
+            '/fraction-quiz.js', '/index.html', '/page.css',
+        ]);
+        assert.match(await page.$eval('link[rel=icon]', (e) => e.href), /^data:image\/svg\+xml,/);
+        await page.close();
+    });
+
+    // The form after the viewport has changed: inside the viewport, nothing
+    // to scroll sideways, and at full size where it fits.
+    async function formFits(page) {
+        return page.waitForFunction(() => {
+            const form = document.querySelector('[data-name="Form1"]').getBoundingClientRect();
+            const root = document.documentElement;
+            const fullSize = root.clientWidth < 1016 || Math.abs(form.width - 1000) < 0.5;
+            return form.left >= 0 && form.right <= root.clientWidth + 0.5 &&
+                   root.scrollWidth <= root.clientWidth && fullSize;
+        }, { timeout: 10000 }).then(() => true, () => false);
+    }
+
+    for (const [from, to] of [[[1280, 800], [800, 600]], [[800, 600], [1280, 800]]]) {
+        test(`a window resized from ${from.join(' × ')} to ${to.join(' × ')} after loading re-fits the form`, kCaseTimeout, async () => {
+            const page = await openPage({ width: from[0], height: from[1] });
+            assert.equal(await formFits(page), true, 'the form does not fit as loaded');
+            await page.setViewport({ width: to[0], height: to[1] });
+            assert.equal(await formFits(page), true, 'the form does not fit the new size');
+            await page.close();
+        });
+    }
+});

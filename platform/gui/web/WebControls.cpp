@@ -175,8 +175,9 @@ bool TControl::Focused() const {
 void TControl::SetAccessibleName(const std::string& name) {
     FHandle->AccessibleName = name;
     fq_set_accessible_name(FHandle->Id, name.c_str());
-    // The marking's summary is said as soon as it stands on the group box.
-    if (FHandle->Kind == THandleKind::GroupBox && !name.empty()) {
+    // The marking's summary is said as soon as it stands on the group box,
+    // and goes from the page's spoken region when it is taken off.
+    if (FHandle->Kind == THandleKind::GroupBox) {
         fq_announce(name.c_str());
     }
 }

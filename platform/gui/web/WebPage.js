@@ -99,6 +99,10 @@ mergeInto(LibraryManager.library, {
       ok.addEventListener('click', function () {
         box.close();
       });
+      // A click elsewhere, on the box or beside it, leaves the focus on «OK».
+      box.addEventListener('mousedown', function (event) {
+        if (event.target !== ok) event.preventDefault();
+      });
       buttons.appendChild(ok);
       box.append(title, text, buttons);
       document.body.append(status, box);
@@ -113,7 +117,11 @@ mergeInto(LibraryManager.library, {
       const page = form.parentElement;
       const width = form.fqWidth;
       const height = form.fqHeight;
-      const room = window.innerWidth - 2 * 8; // read without laying out the page
+      // The visual viewport's width at a scale of 1: a mobile browser's
+      // innerWidth takes in a page wider than the device, and reads 1000 on
+      // a tablet held upright. Read without laying out the page.
+      const viewport = window.visualViewport;
+      const room = (viewport ? viewport.width * viewport.scale : window.innerWidth) - 2 * 8;
       const scale = Math.min(1, room / width);
       form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
       page.style.width = Math.floor(width * scale) + 'px';
@@ -231,6 +239,13 @@ mergeInto(LibraryManager.library, {
     }
     if (kind === 0) {
       element.tabIndex = -1;
+      // A click on the form beside its boxes and buttons, on a label or
+      // on an empty part of it, takes no focus from the box being typed
+      // in: a second click of a double click on «Старт!», say, which lands
+      // on the exercises just shown.
+      element.addEventListener('mousedown', function (event) {
+        if (!event.target.closest('input, button')) event.preventDefault();
+      });
       const page = document.createElement('div');
       page.className = 'fq-page';
       page.hidden = true;
@@ -509,8 +524,12 @@ mergeInto(LibraryManager.library, {
     box.querySelector('.fq-error-title').textContent = UTF8ToString(title);
     box.querySelector('.fq-error-text').textContent = UTF8ToString(message);
     const back = Page.element(returnFocusTo);
+    // However the box is closed, the box it names has its text selected,
+    // to be typed over.
     box.onclose = function () {
-      if (back && back.isConnected) back.focus({preventScroll: true});
+      if (!back || !back.isConnected) return;
+      back.focus({preventScroll: true});
+      if (back.tagName === 'INPUT') back.select();
     };
     if (!box.open) box.showModal();
     box.querySelector('button').focus();
