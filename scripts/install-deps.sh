@@ -37,6 +37,9 @@ packages=(
   emscripten chromium firefox-esr nodejs npm
   # the page's font: a WOFF2 subset of P052, made with fontTools and Brotli
   python3-fonttools python3-brotli
+  # the packages for a learning platform: their manifests checked against
+  # the schemas (xmllint), the packages unpacked to be run (unzip)
+  libxml2-utils unzip
 )
 (($# == 0)) || packages=("$@")
 
