@@ -44,6 +44,24 @@ TEST_F(Contract, TabSkipsWhatCannotTakeTheFocus) {
     EXPECT_EQ(FocusAfter(Form, TKey::Tab, 1), (std::vector<std::string>{"Third"}));
 }
 
+// A control given its tab stop back is reached by Tab again, either way,
+// and a button takes the focus from a click again.
+TEST_F(Contract, ATabStopGivenBackIsReachedByTabAgain) {
+    for (TControl* control : std::vector<TControl*>{&Form.Second, &Form.Done}) {
+        control->SetTabStop(false);
+        control->SetTabStop(true);
+        EXPECT_TRUE(control->TabStop()) << control->Name();
+    }
+    Form.First.SetFocus();
+    EXPECT_EQ(FocusAfter(Form, TKey::Tab, 3),
+              (std::vector<std::string>{"Second", "Third", "Done"}));
+    EXPECT_EQ(FocusAfter(Form, TKey::BackTab, 3),
+              (std::vector<std::string>{"Third", "Second", "First"}));
+    Testing::Click(Form.Done);
+    EXPECT_EQ(Form.DoneClicks, 1);
+    EXPECT_TRUE(Form.Done.Focused());
+}
+
 // A button that is no tab stop is pressed by a click all the same, and
 // neither the click nor SetFocus gives it the focus.
 TEST_F(Contract, AButtonThatIsNoTabStopIsPressedWithoutTakingTheFocus) {
@@ -96,11 +114,16 @@ TEST_F(Contract, ADisabledOrHiddenButtonIsNotPressed) {
 }
 
 // When a form appears, the first control of its keyboard order that can
-// take the focus has it: Space presses it at once.
+// take the focus has it, past those disabled or hidden: Space presses it,
+// or what is typed goes into it, at once.
 struct ArrivalCase {
     const char* Name;
     bool StartEnabled;
+    bool StartShown;
+    bool ThirdEnabled;
     const char* Focused;
+
+    friend void PrintTo(const ArrivalCase& arrival, std::ostream* out) { *out << arrival.Name; }
 };
 
 class FocusOnArrival : public testing::TestWithParam<ArrivalCase> {};
@@ -109,6 +132,10 @@ TEST_P(FocusOnArrival, IsOnTheFirstControlOfTheKeyboardOrder) {
     TSampleForm form;
     form.SetTabOrder({&form.Start, &form.Third, &form.First, &form.Done});
     form.Start.SetEnabled(GetParam().StartEnabled);
+    if (!GetParam().StartShown) {
+        form.Start.Hide();
+    }
+    form.Third.SetEnabled(GetParam().ThirdEnabled);
     ASSERT_TRUE(Testing::ShowAndWait(form));
     const auto focused = [&] {
         const TControl* control = form.FocusedControl();
@@ -116,13 +143,19 @@ TEST_P(FocusOnArrival, IsOnTheFirstControlOfTheKeyboardOrder) {
     };
     EXPECT_TRUE(Testing::WaitUntil([&] { return focused() == GetParam().Focused; }, 5000))
         << focused();
-    if (GetParam().StartEnabled) {
+    if (std::string(GetParam().Focused) == "Start") {
         Testing::Press(TKey::Space);
         EXPECT_EQ(form.StartClicks, 1);
+    } else {
+        Testing::Type("7");
+        EXPECT_EQ(form.Find<TEdit>(GetParam().Focused)->Text(), "7");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Contract, FocusOnArrival,
-                         testing::Values(ArrivalCase{"First", true, "Start"},
-                                         ArrivalCase{"FirstThatCanTakeIt", false, "Third"}),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Contract, FocusOnArrival,
+    testing::Values(ArrivalCase{"First", true, true, true, "Start"},
+                    ArrivalCase{"PastADisabledOne", false, true, true, "Third"},
+                    ArrivalCase{"PastAHiddenOne", true, false, true, "Third"},
+                    ArrivalCase{"PastAHiddenAndADisabledOne", true, false, false, "First"}),
+    [](const auto& info) { return info.param.Name; });
