@@ -56,22 +56,6 @@ TEST(ComputeAnswerKey, ANeverGeneratedTestFailsAtItsFirstDivision) {
     EXPECT_THROW(ComputeAnswerKey(quiz, 1), EInvalidOp);
 }
 
-// Every combination of draws the template can get.
-std::vector<std::vector<int32_t>> AllDraws(const Template& t) {
-    std::vector<std::vector<int32_t>> all = {{}};
-    for (const auto& [count, first] : t.Ranges) {
-        std::vector<std::vector<int32_t>> longer;
-        for (const auto& prefix : all) {
-            for (int32_t draw = 0; draw < count; ++draw) {
-                longer.push_back(prefix);
-                longer.back().push_back(draw);
-            }
-        }
-        all = longer;
-    }
-    return all;
-}
-
 void ExpectKeyMatches(int number, const TMixedNumber& key, const Expectation& expected) {
     const Rational keyFraction(Exact(key.Num), Exact(key.Den));
     const Rational keyValue =

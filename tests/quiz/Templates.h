@@ -144,3 +144,29 @@ inline Expectation ExpectedFor(int number, const std::vector<int32_t>& script) {
     }
     return t.Expect(letters);
 }
+
+// Every combination of draws the template can get.
+inline std::vector<std::vector<int32_t>> AllDraws(const Template& t) {
+    std::vector<std::vector<int32_t>> all = {{}};
+    for (const auto& [count, first] : t.Ranges) {
+        std::vector<std::vector<int32_t>> longer;
+        for (const auto& prefix : all) {
+            for (int32_t draw = 0; draw < count; ++draw) {
+                longer.push_back(prefix);
+                longer.back().push_back(draw);
+            }
+        }
+        all = longer;
+    }
+    return all;
+}
+
+// The script of eleven draws that gives the template these draws, the
+// others 0.
+inline std::vector<int32_t> ScriptOf(const Template& t, const std::vector<int32_t>& draws) {
+    std::vector<int32_t> script(11, 0);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        script[t.DrawIndices[i]] = draws[i];
+    }
+    return script;
+}
