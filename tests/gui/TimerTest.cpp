@@ -1,11 +1,13 @@
 // Timers: their events come through the message loop while they are
 // enabled; one of interval 0 whenever the program has nothing else to do.
 
+#include "Clock.h"
 #include "SampleForm.h"
 
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 TEST_F(Contract, ATimerFiresThroughTheMessageLoopWhileEnabled) {
     TTimer& timer = Form.AddTimer("Timer");
@@ -22,6 +24,31 @@ TEST_F(Contract, ATimerFiresThroughTheMessageLoopWhileEnabled) {
     const int stopped = fired;
     Testing::WaitUntil([] { return false; }, 200);
     EXPECT_EQ(fired, stopped);
+}
+
+// A sleep of many intervals: the timer fires once on waking, within a second
+// (the system's own timers did not count the sleep), and its next interval
+// counts from the wake, not from where the sleep began.
+TEST_F(Contract, ATimerFiresOnceOnWakingAndKeepsItsPeriodFromTheWake) {
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    constexpr milliseconds kInterval{2000};
+    TTimer& timer = Form.AddTimer("Timer");
+    std::vector<steady_clock::time_point> fired;
+    timer.OnTimer = [&] { fired.push_back(steady_clock::now()); };
+    timer.SetInterval(static_cast<int>(kInterval.count()));
+    timer.SetEnabled(true);
+    const auto asleep = steady_clock::now();
+    TClock::Skip(kInterval * 10);
+    ASSERT_TRUE(Testing::WaitUntil([&] { return !fired.empty(); }, 5000)) << "no tick on waking";
+    const auto woke = fired.front();
+    EXPECT_LT(woke - asleep, milliseconds(1700)) << "the wake waited for the interval";
+    ASSERT_TRUE(Testing::WaitUntil([&] { return fired.size() >= 2; }, 10000));
+    timer.SetEnabled(false);
+    const auto period = fired.at(1) - woke;
+    EXPECT_GE(period, kInterval - milliseconds(50))
+        << "a tick for an interval slept, or the old period";
+    EXPECT_LT(period, kInterval + milliseconds(1000));
 }
 
 // It fires again and again while the program is idle, and keys are not
