@@ -28,11 +28,13 @@ const kGrade5 = 'Отлично! Твоя оценка - 5';
 const kGrade2 = 'Неудовлетворительно. Твоя оценка - 2';
 
 // The page's clocks, replaced before any script of the page runs: time
-// passes SPEED times as fast, and leaps forward by what fqClock.leap names.
+// passes SPEED times as fast, and leaps forward by what fqClock.leap names;
+// fqClock.leapDate moves the date alone, as a computer waking from a sleep
+// that the monotonic clock did not count, or a date set by hand, does.
 // The timers' delays shrink with the speed, so a timer is due at the same
-// moment of the page's time. Once fqClock.throttle() is called, a hidden
-// page's timers are held, as a browser that throttles a background tab
-// holds them for up to a minute, and run a second after the page is shown.
+// moment of the page's time. From fqClock.throttle() on, the page's timers
+// are held, as a browser that throttles a background tab holds them, until
+// a minute after the page is shown again.
 function installClock(speed) {
     const realNow = performance.now.bind(performance);
     const realDateNow = Date.now;
@@ -41,22 +43,28 @@ function installClock(speed) {
     const start = realNow();
     const dateStart = realDateNow();
     let leapt = 0;
+    let dateLeapt = 0;
     let throttled = false;
     const held = [];
     const pageNow = () => start + (realNow() - start) * speed + leapt;
-    const heldWhileHidden = (f) => (...rest) => {
-        if (throttled && document.hidden) held.push(() => f(...rest));
+    const heldWhileThrottled = (f) => (...rest) => {
+        if (throttled) held.push(() => f(...rest));
         else f(...rest);
     };
     performance.now = pageNow;
-    Date.now = () => dateStart + (pageNow() - start);
-    window.setTimeout = (f, delay = 0, ...rest) => realSetTimeout(heldWhileHidden(f), delay / speed, ...rest);
-    window.setInterval = (f, delay = 0, ...rest) => realSetInterval(heldWhileHidden(f), delay / speed, ...rest);
+    Date.now = () => dateStart + (pageNow() - start) + dateLeapt;
+    window.setTimeout = (f, delay = 0, ...rest) => realSetTimeout(heldWhileThrottled(f), delay / speed, ...rest);
+    window.setInterval = (f, delay = 0, ...rest) => realSetInterval(heldWhileThrottled(f), delay / speed, ...rest);
     document.addEventListener('visibilitychange', () => {
-        if (!document.hidden) realSetTimeout(() => held.splice(0).forEach((run) => run()), 1000);
+        if (document.hidden || !throttled) return;
+        realSetTimeout(() => {
+            throttled = false;
+            held.splice(0).forEach((run) => run());
+        }, 60000);
     });
     window.fqClock = {
         leap: (ms) => { leapt += ms; },
+        leapDate: (ms) => { dateLeapt += ms; },
         throttle: () => { throttled = true; },
     };
 }
@@ -328,8 +336,12 @@ describe(`the page in ${browserName}`, () => {
         await page.close();
     });
 
+    // Shown again, the tab is marked by its coming into view alone, before a
+    // key and while its timers are still held: a window uncovered, or shown
+    // on another screen, comes into view without taking the focus.
     test('a tab hidden across the end of the ten minutes is marked when shown, before a key reaches a box', kCaseTimeout, async () => {
-        const page = await openPage({ speed: 1 });
+        const unfocused = () => window.addEventListener('focus', (event) => event.stopImmediatePropagation(), true);
+        const page = await openPage({ speed: 1, before: unfocused });
         await startTest(page);
         await page.keyboard.type('1');
         await page.evaluate(() => window.fqClock.throttle());
@@ -340,11 +352,61 @@ describe(`the page in ${browserName}`, () => {
         assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
         await page.evaluate((ms) => window.fqClock.leap(ms), kTestLengthMs);
         await page.bringToFront();
-        await page.keyboard.type('2');
         await waitForMarking(page, 10000);
+        await page.keyboard.type('2');
         assert.equal(await valueOf(page, 'V10'), '1', 'the key after showing the tab reached the box');
         assert.equal(await textOf(page, 'C'), kGrade2);
         await other.close();
+        await page.close();
+    });
+
+    // A date that leaps while the monotonic clock stands is a sleep the page
+    // counts: forward it brings the end of the ten minutes nearer; set back,
+    // it takes no time away and adds none.
+    for (const { leap, name, marked } of [
+        { leap: 9 * 60 * 1000, name: 'nine minutes forward', marked: kTestLengthMs - 9 * 60 * 1000 },
+        { leap: -60 * 60 * 1000, name: 'an hour back', marked: kTestLengthMs },
+    ]) {
+        test(`the date alone moved ${name}: the test is marked when its ten minutes are up`, kCaseTimeout, async () => {
+            const page = await openPage({ speed: 100 });
+            const beforeStart = await page.evaluate(() => performance.now());
+            await startTest(page);
+            await page.evaluate((ms) => window.fqClock.leapDate(ms), leap);
+            await waitForMarking(page, 60000);
+            const ran = (await page.evaluate(() => performance.now())) - beforeStart;
+            assert.ok(ran >= marked, `marked after ${ran} ms of the monotonic clock, not ${marked}`);
+            assert.ok(ran < marked + 30000, `marked only after ${ran} ms of the monotonic clock, not ${marked}`);
+            await page.close();
+        });
+    }
+
+    // The exercises are made by a timer of interval 0 while the introduction
+    // is read: its first tick waits until the form has been painted, or the
+    // page would show later. Frames are counted by the page's own callbacks,
+    // each run once a frame before any the page asks for in it.
+    test('the exercises are made only after the form\'s first frame', kCaseTimeout, async () => {
+        const page = await openPage({
+            before: () => {
+                const seen = { frames: 0, shown: null, made: null };
+                window.fqFrames = seen;
+                const count = () => {
+                    ++seen.frames;
+                    requestAnimationFrame(count);
+                };
+                requestAnimationFrame(count);
+                new MutationObserver(() => {
+                    const form = document.querySelector('[data-name="Form1"]');
+                    if (seen.shown === null && form && form.getClientRects().length) seen.shown = seen.frames;
+                    if (seen.made === null && document.querySelector('[data-name="GroupBox1"]')) seen.made = seen.frames;
+                }).observe(document, { subtree: true, childList: true, attributes: true });
+            },
+        });
+        await page.waitForSelector(element('GroupBox1'), { timeout: 30000 });
+        const seen = await page.evaluate(() => window.fqFrames);
+        assert.notEqual(seen.shown, null, 'the form was never seen shown');
+        // The frame that first draws the form, then the one after it.
+        assert.ok(seen.made - seen.shown >= 2,
+                  `the exercises were begun ${seen.made - seen.shown} frames after the form showed`);
         await page.close();
     });
 
