@@ -44,9 +44,9 @@ std::string Said(const std::string& shown) {
     std::string said;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string& token = tokens[i];
-        const bool wholePart =
-            i + 1 < tokens.size() && tokens[i + 1].find('/') != std::string::npos &&
-            token.find('/') == std::string::npos && token != "+" && token != "-";
+        const bool wholePart = i + 1 < tokens.size() &&
+                               tokens[i + 1].find('/') != std::string::npos &&
+                               token.find('/') == std::string::npos && token != "+" && token != "-";
         std::string word = token == "+" ? "плюс" : token == "-" ? "минус" : token;
         if (wholePart) {
             const auto form = kWholeForms.find(std::stoi(token));
