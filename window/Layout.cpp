@@ -11,6 +11,8 @@ constexpr TStyle kIntroductionStyle = {514, 104, 21, kPlain, clWindowText, true}
 constexpr TStyle kGradeStyle = {0, 0, 21, {true, true}, clRed};
 constexpr TStyle kStartStyle = {113, 41, 21, kPlain, clWindowText};
 constexpr TStyle kDoneStyle = {91, 33, 21, kPlain, clWindowText};
+// Of fixed size, so that a longer or shorter time moves nothing.
+constexpr TStyle kTimeLeftStyle = {160, 26, 16, kPlain, clWindowText};
 constexpr TStyle kGroupBoxStyle = {969, 425, 24, {false, false, true}, clBackground, false, true};
 constexpr TStyle kSeparatorStyle = {17, 391, 19, kPlain, clBackground, true};
 
@@ -40,6 +42,7 @@ constexpr TFixedControls kFixedControls = {
     .GroupBox1 = {"GroupBox1", &kGroupBoxStyle, 16, 16, kCaption, false},
     .Label34 = {"Label34", &kSeparatorStyle, 472, 32, "| | | | | | | | | | | | | | | | |  ", true},
     .Button2 = {"Button2", &kDoneStyle, 784, 456, "Готово!", false},
+    .TimeLeft = {"TimeLeft", &kTimeLeftStyle, 616, 461, "", false},
     .C = {"C", &kGradeStyle, 40, 464, "", false},
 };
 

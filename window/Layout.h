@@ -54,6 +54,7 @@ struct TFixedControls {
     TControlLayout GroupBox1; // the group box of the exercises
     TControlLayout Label34;   // the column separator, on the group box
     TControlLayout Button2;   // "Готово!"
+    TControlLayout TimeLeft;  // the time left, beside "Готово!"
     TControlLayout C;         // the grade
 };
 

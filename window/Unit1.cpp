@@ -110,6 +110,8 @@ void TForm1::MakeIntroduction() {
     Timer1 = &AddTimer("Timer1");
     Timer1->SetInterval(kTestLengthMs);
     Timer1->OnTimer = [this] { Button2Click(TMarkMode::TimeOut); };
+    Countdown = &AddTimer("Countdown");
+    Countdown->OnTimer = [this] { ShowTimeLeft(); };
 
     // The exercises, with their many labels in fonts of their own, are made
     // a few at a time while the window waits, so that it appears and answers
@@ -154,6 +156,7 @@ void TForm1::MakeNextControl() {
     Label34 = &MakeControl<TLabel>(*this, *GroupBox1, FixedControls().Label34);
     Button2 = &MakeControl<TButton>(*this, *this, FixedControls().Button2);
     Button2->OnClick = [this] { Button2Click(TMarkMode::Checked); };
+    TimeLeft = &MakeControl<TLabel>(*this, *this, FixedControls().TimeLeft);
     std::vector<TControl*> order = {Button1};
     for (const TBoxPlace& place : AnswerBoxOrder()) {
         order.push_back(Row(place.Number).Box(place.Box));
@@ -248,6 +251,7 @@ void TForm1::Button1Click() {
     Timer1->SetEnabled(false);
     Timer1->SetEnabled(true);
     Answering = true;
+    StartTimeLeft();
     // The exercises cover the introduction from now on.
     Label1->Hide();
     OfferStart(false);
@@ -295,6 +299,7 @@ void TForm1::TakeToBox(const TBoxError& failure) {
 void TForm1::ShowMarking(const TMarking& marking) {
     Timer1->SetEnabled(false);
     Answering = false;
+    StopTimeLeft();
     for (int number = 1; number <= kProblemCount; ++number) {
         ShowKey(number);
         ShowVerdict(number, marking.Verdicts.at(number - 1));
@@ -309,6 +314,37 @@ void TForm1::ShowMarking(const TMarking& marking) {
     Row(1).Box(TAnswerBox::Num)->SetFocus();
     OfferStart(true);
     Button2->Hide();
+}
+
+void TForm1::StartTimeLeft() {
+    ShownTimeLeft.reset();
+    Countdown->SetEnabled(true);
+    ShowTimeLeft();
+    TimeLeft->Show();
+}
+
+// The time left is read from the deadline itself, so that it never
+// disagrees with the marking; the countdown only says when to look again.
+void TForm1::ShowTimeLeft() {
+    const std::chrono::milliseconds left = Timer1->Remaining();
+    if (left <= std::chrono::milliseconds(0)) {
+        return; // the time is up: the deadline marks the test
+    }
+    const TTimeLeft now(left);
+    Countdown->SetInterval(static_cast<int>(now.UntilChange(left).count()));
+    if (now == ShownTimeLeft) {
+        return;
+    }
+    ShownTimeLeft = now;
+    TimeLeft->SetCaption(now.Text());
+    Button2->SetAccessibleDescription(now.Description());
+}
+
+void TForm1::StopTimeLeft() {
+    Countdown->SetEnabled(false);
+    TimeLeft->Hide();
+    TimeLeft->SetCaption("");
+    Button2->SetAccessibleDescription("");
 }
 
 void TForm1::ShowOperands(int number) {

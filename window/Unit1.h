@@ -4,11 +4,13 @@
 #include "Generator.h"
 #include "Layout.h"
 #include "Marking.h"
+#include "TimeLeft.h"
 #include "Types.h"
 
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 
 // The test's one window: the introduction and "Старт!", the ten exercises,
 // "Готово!", the grade and the ten-minute timer.
@@ -44,6 +46,7 @@ public:
     TGroupBox* GroupBox1 = nullptr;
     TLabel* Label34 = nullptr;
     TButton* Button2 = nullptr;
+    TLabel* TimeLeft = nullptr;
     TLabel* C = nullptr;
 
     // Every control of the exercises has been made: the grade is the last.
@@ -66,6 +69,9 @@ private:
     void ShowMarking(const TMarking& marking);
     void TakeToBox(const TBoxError& failure);
     void OfferStart(bool offered);
+    void StartTimeLeft();
+    void ShowTimeLeft();
+    void StopTimeLeft();
 
     TRowControls& Row(int number) { return Rows.at(number - 1); }
 
@@ -73,6 +79,9 @@ private:
     static constexpr std::chrono::microseconds kBuilderTick{200};
 
     TTimer* Builder = nullptr;
+    // Shows the time left whenever its text changes.
+    TTimer* Countdown = nullptr;
+    std::optional<TTimeLeft> ShownTimeLeft; // none before the first is shown
     int RowsMade = 0;
     std::size_t PiecesMade = 0; // of the row being made, its number first
     bool Answering = false;

@@ -93,6 +93,13 @@ void TTimer::SetEnabled(bool enabled) {
     }
 }
 
+std::chrono::milliseconds TTimer::Remaining() const {
+    if (!FEnabled || FInterval == 0) {
+        return std::chrono::milliseconds(0);
+    }
+    return std::max(FDue - TClock::Now(), std::chrono::milliseconds(0));
+}
+
 void TTimer::Arm() {
     if (FInterval == 0) {
         Start(0);

@@ -199,6 +199,9 @@ public:
     int Interval() const { return FInterval; }
     void SetEnabled(bool enabled);
     bool Enabled() const { return FEnabled; }
+    // The time until the interval is up, by TClock: what is left of it
+    // after a sleep too. 0 while disabled, and for an interval of 0.
+    std::chrono::milliseconds Remaining() const;
 
     TNotifyEvent OnTimer;
 

@@ -90,3 +90,32 @@ TEST_F(Contract, AnErrorInATimerGoesToTheApplicationObject) {
     ASSERT_FALSE(reported.empty());
     EXPECT_EQ(reported.front(), "Деление на ноль");
 }
+
+// What is left of the interval follows the clock the interval is counted
+// by, a sleep included, and starts afresh with every enabling.
+TEST_F(Contract, ATimerTellsWhatIsLeftOfItsInterval) {
+    using std::chrono::milliseconds;
+    using std::chrono::minutes;
+    TTimer& timer = Form.AddTimer("Deadline");
+    int fired = 0;
+    timer.OnTimer = [&] { ++fired; };
+    timer.SetInterval(600000);
+    EXPECT_EQ(timer.Remaining(), milliseconds(0)) << "a disabled timer has nothing left";
+    timer.SetEnabled(true);
+    // However long the machine takes between two lines, it is not a minute.
+    const auto near = [&](milliseconds expected) {
+        return timer.Remaining() <= expected && timer.Remaining() > expected - minutes(1);
+    };
+    EXPECT_TRUE(near(minutes(10))) << timer.Remaining().count();
+    TClock::Skip(minutes(4));
+    EXPECT_TRUE(near(minutes(6))) << timer.Remaining().count();
+    timer.SetEnabled(false);
+    EXPECT_EQ(timer.Remaining(), milliseconds(0));
+    timer.SetEnabled(true);
+    EXPECT_TRUE(near(minutes(10))) << timer.Remaining().count();
+    TClock::Skip(minutes(11));
+    EXPECT_EQ(timer.Remaining(), milliseconds(0)) << "the time is up, never below";
+    EXPECT_TRUE(Testing::WaitUntil([&] { return fired == 1; }, 5000));
+    EXPECT_TRUE(near(minutes(10))) << "the next interval counts from the firing";
+    timer.SetEnabled(false);
+}

@@ -372,6 +372,16 @@ TEST_P(Layout, TheExercisesDoneAndTheGrade) {
     ExpectFont(done, 21, kRegular, clWindowText);
     EXPECT_EQ(done.Visible(), Answering());
 
+    const TLabel& timeLeft = *form.TimeLeft;
+    EXPECT_EQ(timeLeft.Parent(), &form);
+    EXPECT_EQ(timeLeft.Left(), 616);
+    EXPECT_EQ(timeLeft.Top(), 461);
+    EXPECT_FALSE(timeLeft.AutoSize());
+    ExpectSize(timeLeft, {160, 26, 16, kRegular, clWindowText, nullptr});
+    ExpectFont(timeLeft, 16, kRegular, clWindowText);
+    EXPECT_EQ(timeLeft.Visible(), Answering());
+    EXPECT_EQ(timeLeft.Caption(), Answering() ? "Осталось 10 мин" : "");
+
     const TLabel& grade = *form.C;
     EXPECT_EQ(grade.Parent(), &form);
     EXPECT_EQ(grade.Left(), 40);

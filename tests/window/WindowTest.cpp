@@ -462,6 +462,65 @@ TEST(Timer, ASleepWithinTheTimeTakesItsLengthFromIt) {
     EXPECT_TRUE(window.Reports.empty());
 }
 
+// The time left beside "Готово!", from the deadline's own clock: at the
+// start, by itself as the clock runs, and at each edge of the last minute
+// (a key makes the window look at the clock before it takes the key, as on
+// waking). It stands in one place, and goes with the marking.
+TEST(TimeLeft, IsShownFromTheStartToTheMarking) {
+    using std::chrono::milliseconds;
+    FormDriver window;
+    TLabel& shown = *window.Form->TimeLeft;
+    const TRect place = shown.Bounds();
+    EXPECT_FALSE(shown.Showing());
+    window.Start();
+    window.Box("V10").SetFocus();
+    const auto expect = [&](const char* text, const char* description) {
+        EXPECT_EQ(shown.Caption(), text);
+        EXPECT_TRUE(shown.Showing()) << text;
+        EXPECT_EQ(shown.Bounds(), place) << text;
+        EXPECT_EQ(window.Form->Button2->AccessibleDescription(), description);
+    };
+    expect("Осталось 10 мин", "Осталось 10 минут");
+    EXPECT_LE(shown.TextExtent().Width, place.Width) << "the longest text fits";
+
+    const auto skipTo = [&](milliseconds left) {
+        TClock::Skip(window.Form->Timer1->Remaining() - left);
+    };
+    skipTo(milliseconds(7 * 60000 + 30000));
+    EXPECT_TRUE(Testing::WaitUntil([&] { return shown.Caption() == "Осталось 7 мин"; }))
+        << shown.Caption();
+    expect("Осталось 7 мин", "Осталось 7 минут");
+
+    struct TPoint {
+        int Left; // milliseconds
+        const char* Text;
+        const char* Description;
+    };
+    for (const TPoint& point : {TPoint{60000, "Осталось 1 мин", "Осталась 1 минута"},
+                                TPoint{59000, "Осталось 59 с", "Осталось меньше минуты"},
+                                TPoint{1000, "Осталось 1 с", "Осталось меньше минуты"}}) {
+        // Just past the edge: the window may look a millisecond after it.
+        skipTo(milliseconds(point.Left - 50));
+        Testing::Press(TKey::Backspace);
+        expect(point.Text, point.Description);
+    }
+    EXPECT_TRUE(window.Form->Button2->Showing());
+
+    skipTo(milliseconds(0));
+    Testing::Press(TKey::Backspace);
+    ASSERT_TRUE(MarkedByTheTimer(window));
+    EXPECT_FALSE(shown.Showing());
+    EXPECT_EQ(window.Form->Button2->AccessibleDescription(), "");
+
+    // The next test has its ten minutes again.
+    window.Form->Button1->SetFocus();
+    Testing::Press(TKey::Space);
+    expect("Осталось 10 мин", "Осталось 10 минут");
+    window.Done();
+    EXPECT_FALSE(shown.Showing());
+    EXPECT_TRUE(window.Reports.empty());
+}
+
 // At the end of the ten minutes the test is over, whatever the boxes hold:
 // a text that cannot be marked is a wrong answer, and no error box shows.
 TEST(Timer, TheTimeOutMarksBadTextsWrong) {
