@@ -1,9 +1,11 @@
 #include "Application.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -37,41 +39,72 @@ std::string Sentence(std::string message) {
     return message;
 }
 
-// The bidirectional controls, and how each is shown when the pupil typed it:
-// written out, so that a teacher reading the message sees what was typed.
-struct TBidiControl {
-    std::string_view Typed;
-    std::string_view Shown;
+// The characters that show nothing where the pupil typed them, or change
+// the text around them: the bidirectional controls, the invisible ones
+// (zero-width spaces and joiners, the word joiner, the byte order mark,
+// the soft hyphen, variation selectors, tags, fillers) and the control
+// characters and line breaks. Each is written out ("<U+200B>"), so that a
+// teacher reading the message sees what was typed.
+struct TCodeRange {
+    char32_t First;
+    char32_t Last;
 };
 
-constexpr TBidiControl kBidiControls[] = {
-    {"\u061C", "<U+061C>"}, {"\u200E", "<U+200E>"}, {"\u200F", "<U+200F>"}, {"\u202A", "<U+202A>"},
-    {"\u202B", "<U+202B>"}, {"\u202C", "<U+202C>"}, {"\u202D", "<U+202D>"}, {"\u202E", "<U+202E>"},
-    {"\u2066", "<U+2066>"}, {"\u2067", "<U+2067>"}, {"\u2068", "<U+2068>"}, {"\u2069", "<U+2069>"},
+constexpr TCodeRange kUnseen[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+    {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
-// What the pupil typed, its bidirectional controls shown instead of obeyed.
+bool Unseen(char32_t code) {
+    return std::any_of(std::begin(kUnseen), std::end(kUnseen), [code](const TCodeRange& range) {
+        return code >= range.First && code <= range.Last;
+    });
+}
+
+// The code point that starts the text and its length in bytes; a byte that
+// starts no well-formed UTF-8 sequence stands for itself.
+std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (length == 1 || lead < 0xC2 || lead > 0xF4 || text.size() < length) {
+        return {lead, 1};
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            return {lead, 1};
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    return {code, length};
+}
+
+std::string WrittenOut(char32_t code) {
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "<U+%04X>", static_cast<unsigned>(code));
+    return shown;
+}
+
+// What the pupil typed, every character that shows nothing written out.
 std::string Disarmed(std::string_view typed) {
     std::string shown;
     while (!typed.empty()) {
-        const auto control = std::find_if(
-            std::begin(kBidiControls), std::end(kBidiControls),
-            [typed](const TBidiControl& control) { return typed.starts_with(control.Typed); });
-        if (control != std::end(kBidiControls)) {
-            shown += control->Shown;
-            typed.remove_prefix(control->Typed.size());
-        } else {
-            shown += typed.front();
-            typed.remove_prefix(1);
-        }
+        const auto [code, length] = FirstCodePoint(typed);
+        const bool stray = length == 1 && code >= 0x80;
+        shown += !stray && Unseen(code) ? WrittenOut(code) : std::string(typed.substr(0, length));
+        typed.remove_prefix(length);
     }
     return shown;
 }
 
 // The text quoted in a message, from its first « to its last », is set
-// apart from the words around it (U+2068 … U+2069), and the bidirectional
-// controls in it are written out, so that what the pupil typed, a
-// right-to-left override or a closing of the isolate, cannot reorder them.
+// apart from the words around it (U+2068 … U+2069), and what shows nothing
+// in it is written out, so that what the pupil typed, a right-to-left
+// override or a closing of the isolate, cannot reorder them, and a
+// zero-width space cannot hide.
 std::string Isolated(const std::string& message) {
     const std::size_t open = message.find("«");
     const std::size_t close = message.rfind("»");

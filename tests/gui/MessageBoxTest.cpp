@@ -42,6 +42,48 @@ TEST_F(MessageBoxes, TheErrorBoxShowsItsMessageAsPlainText) {
     EXPECT_FALSE(Application->Reporting());
 }
 
+// What the pupil typed is quoted whole, with the quotation marks it holds,
+// and whatever in it shows nothing or would change the text around it is
+// written out.
+struct QuotedCase {
+    const char* Name;
+    std::string Typed;
+    std::string Shown;
+
+    friend void PrintTo(const QuotedCase& quoted, std::ostream* out) { *out << quoted.Name; }
+};
+
+class QuotedText : public MessageBoxes, public testing::WithParamInterface<QuotedCase> {};
+
+TEST_P(QuotedText, IsShownWholeAndWrittenOut) {
+    Testing::TMessageBoxView seen;
+    const bool looked = Testing::WatchMessageBox(
+        [] {
+            Application->ShowException(
+                std::runtime_error("«" + GetParam().Typed + "» — не целое число"));
+        },
+        [&](const Testing::TMessageBoxView& view) {
+            seen = view;
+            return view.Text.find("число") != std::string::npos;
+        });
+    EXPECT_TRUE(looked) << "no error box: «" << seen.Text << "»";
+    EXPECT_EQ(seen.Text, "«\u2068" + GetParam().Shown + "\u2069» — не целое число");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageBoxes, QuotedText,
+    testing::Values(QuotedCase{"QuotationMarks", "«1»2«", "«1»2«"},
+                    QuotedCase{"RightToLeftOverride", "\u202E12x", "<U+202E>12x"},
+                    QuotedCase{"ZeroWidthSpaceAfterTheDigits", "13\u200B", "13<U+200B>"},
+                    QuotedCase{"WordJoinerByteOrderMarkSoftHyphen", "\u20601\uFEFF2\u00AD",
+                               "<U+2060>1<U+FEFF>2<U+00AD>"},
+                    QuotedCase{"JoinersSelectorsAndTags", "1\u200C\u200D\u034F\uFE0F\U000E0031",
+                               "1<U+200C><U+200D><U+034F><U+FE0F><U+E0031>"},
+                    QuotedCase{"ControlsAndLineBreaks", "1\t2\n3\u2028",
+                               "1<U+0009>2<U+000A>3<U+2028>"},
+                    QuotedCase{"LettersAndSpacesAsTyped", " 1 ж é", " 1 ж é"}),
+    [](const auto& info) { return info.param.Name; });
+
 // A press that reaches a button while the error box is open (a screen
 // reader can press one the box covers) runs nothing.
 TEST_F(MessageBoxes, APressWhileTheErrorBoxIsOpenIsIgnored) {

@@ -124,10 +124,10 @@ TEST_F(RealErrorBox, ShowsAnErrorThatLeavesAHandler) {
     EXPECT_EQ(text, QStringLiteral("Деление на ноль"));
 }
 
-// What the pupil typed is shown as typed: no markup, and isolated so that
-// a right-to-left override cannot turn the words around it; the
+// What the pupil typed is shown whole and as typed: no markup, and isolated
+// so that a right-to-left override cannot turn the words around it; the
 // bidirectional controls in it are written out, not obeyed, so that none can
-// end the isolate.
+// end the isolate, and so are the characters that show nothing.
 struct TypedCase {
     const char* Name;
     std::string Typed;
@@ -182,19 +182,23 @@ TEST_P(TypedText, IsShownPlainAndIsolated) {
     EXPECT_TRUE(form.Button2->Showing());
 }
 
-INSTANTIATE_TEST_SUITE_P(ErrorBox, TypedText,
-                         testing::Values(TypedCase{"Markup", "<b>12", "<b>12"},
-                                         TypedCase{"RightToLeftOverride", "\u202E12x",
-                                                   "<U+202E>12x"},
-                                         TypedCase{"IsolateClosedThenOverride", "\u2069\u202E12x",
-                                                   "<U+2069><U+202E>12x"},
-                                         TypedCase{"EveryControl",
-                                                   "\u061C\u200E\u200F\u202A\u202B\u202C1\u202D"
-                                                   "\u202E\u2066\u2067\u2068\u2069",
-                                                   "<U+061C><U+200E><U+200F><U+202A><U+202B>"
-                                                   "<U+202C>1<U+202D><U+202E><U+2066><U+2067>"
-                                                   "<U+2068><U+2069>"}),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    ErrorBox, TypedText,
+    testing::Values(TypedCase{"Markup", "<b>12", "<b>12"},
+                    TypedCase{"RightToLeftOverride", "\u202E12x", "<U+202E>12x"},
+                    TypedCase{"IsolateClosedThenOverride", "\u2069\u202E12x",
+                              "<U+2069><U+202E>12x"},
+                    TypedCase{"EveryControl",
+                              "\u061C\u200E\u200F\u202A\u202B\u202C1\u202D"
+                              "\u202E\u2066\u2067\u2068\u2069",
+                              "<U+061C><U+200E><U+200F><U+202A><U+202B>"
+                              "<U+202C>1<U+202D><U+202E><U+2066><U+2067>"
+                              "<U+2068><U+2069>"},
+                    TypedCase{"QuotationMarks", "«1»2", "«1»2"},
+                    TypedCase{"ZeroWidthSpaceAfterTheDigits", "13\u200B", "13<U+200B>"},
+                    TypedCase{"Invisible", "\u200B1\u20602\uFEFF3\u00AD",
+                              "<U+200B>1<U+2060>2<U+FEFF>3<U+00AD>"}),
+    [](const auto& info) { return info.param.Name; });
 
 // The box stands over the program's window, even when another window is
 // active or the program's window is minimised.
