@@ -5,8 +5,9 @@ Presses keys with xdotool and reads what Orca says from the SPEECH OUTPUT
 lines of its debug file: «Старт!», the first box and its exercise, the
 flat review, a box that cannot be marked and its error box, every box in
 its order with its exercise, the answers worked out from what was heard,
-«Готово!», the marking with its count and grade, every marked box with
-its verdict and key, «Старт!» again, a new test and its marking. Prints
+a box read by words, «Готово!», the marking with its count and grade,
+every marked box with what it holds, its verdict and key, «Старт!» again,
+a new test and its marking. Prints
 what the pupil heard, step by step.
     orca-client.py ORCA_DEBUG_FILE
 """
@@ -113,6 +114,14 @@ def expect_none(said, pattern, why):
             sys.exit(f"{why}: «{utterance}»")
 
 
+def review_by_word(orca, text):
+    """Reads the focused box from its start a word at a time: Orca asks the
+    box for its word at the end of the text, and the keyboard must stay
+    the pupil's."""
+    orca.step("Home", [rf"^{re.escape(text[0])}$"])
+    orca.step("ctrl+Right", [rf"^{re.escape(text)}$"])
+
+
 def box_name(number, box):
     return re.escape(f"Пример {number}, {box}")
 
@@ -136,15 +145,21 @@ def main():
     orca.type(1, "числитель ответа", "1-2")
     orca.step("Tab", [box_name(1, "знаменатель ответа")])
     orca.type(1, "знаменатель ответа", "5")
-    orca.step("shift+Tab shift+Tab", [f"^Готово! {BUTTON}"])
+    # Back in a box, the pupil hears all it holds.
+    orca.step("shift+Tab", [box_name(1, "числитель ответа"), r"^1-2 выделен"])
+    orca.step("shift+Tab", [f"^Готово! {BUTTON}"])
     orca.step("Return", [r"^тревога Ошибка", r"^Пример 1, числитель ответа: .*1-2.* — не целое число"])
     orca.step("Return", [box_name(1, "числитель ответа")])
 
     # Every box in its order: the pupil hears each exercise and answers it.
+    typed = {}
     for i, (number, box) in enumerate(ORDER):
         if number not in exercises:
             sys.exit(f"exercise {number} was never heard")
-        orca.type(number, box, str(answer(*exercises[number])[box]))
+        typed[number, box] = str(answer(*exercises[number])[box])
+        orca.type(number, box, typed[number, box])
+        if i == 0:
+            review_by_word(orca, typed[number, box])
         if i + 1 == len(ORDER):
             break
         following, box_after = ORDER[i + 1]
@@ -154,12 +169,18 @@ def main():
     # «Готово!»: the marking, its count and grade, then the first box.
     orca.step("Tab", [f"^Готово! {BUTTON}"])
     verdict = r"\. Верно! Правильный ответ: .+"
+    first_answer = re.escape(typed[1, "числитель ответа"])
     orca.step("Return", [r"^Тест проверен\. Верных ответов: 10 из 10\. Отлично! Твоя оценка - 5",
-                         box_name(1, "числитель ответа"), r"^Пример 1: .+" + verdict])
+                         box_name(1, "числитель ответа"), rf"^{first_answer}\.?$",
+                         r"^Пример 1: .+" + verdict])
+    # A marked box is read-only: reading it by words keeps the keyboard.
+    review_by_word(orca, typed[1, "числитель ответа"])
 
-    # Tab through the marked test: each box says its verdict and its key.
+    # Tab through the marked test: each box says what it holds, whole, its
+    # verdict and its key.
     for number, box in ORDER[1:]:
-        orca.step("Tab", [box_name(number, box), rf"^Пример {number}: .+" + verdict])
+        orca.step("Tab", [box_name(number, box), rf"^{re.escape(typed[number, box])} выделен",
+                          rf"^Пример {number}: .+" + verdict])
     orca.step("Tab", [f"^Старт! {BUTTON}"])
     orca.step("Tab", [r"^Тест проверен\. Верных ответов: 10 из 10", box_name(1, "числитель ответа")])
 

@@ -5,14 +5,17 @@ Finds the program's window, presses "Старт!" by its accessible action, read
 each exercise as the window speaks it, works out the answer with exact
 fractions, types it into the boxes found by their accessible names, tries to
 press the covered "Старт!" and finds it refused, presses "Готово!" and
-expects ten "Верно!" and the grade-5 message.
+expects ten "Верно!" and the grade-5 message. On the way it asks a box, empty,
+short, full, in Cyrillic and read-only, for its text by every boundary kind
+at every offset, and for the runs of its attributes: each question must be
+answered at once, and rightly.
 """
 import re
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 from spoken import answer, exercise
 
@@ -107,7 +110,58 @@ def expect_marking_spoken(app, marking):
         sys.exit(f"no group of the exercises says «{marking}»")
 
 
+BOUNDARIES = {name: getattr(pyatspi, f"TEXT_BOUNDARY_{name}")
+              for name in ("CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END",
+                           "LINE_START", "LINE_END")}
+# A box's texts: empty, short, as long as a box takes, and in Cyrillic with two words.
+SAMPLES = ["", "132", "-1234567890123456789", "двенадцать три"]
+
+
+def expect_text_answers(box, what):
+    """Asks the box for its text before, at and after every offset, from the
+    start to one past the end, by every boundary kind. A question must be
+    answered within the deadline the client was given; the answer must be a
+    piece of the text where it says; a box is one line, whole at every offset;
+    a character is the one at its offset."""
+    text = box.queryText()
+    whole = text.getText(0, -1)
+    for kind, boundary in BOUNDARIES.items():
+        for offset in range(len(whole) + 2):
+            for question in ("getTextBeforeOffset", "getTextAtOffset", "getTextAfterOffset"):
+                asked = f"{what} «{whole}»: {question}({offset}, {kind})"
+                try:
+                    piece, start, end = getattr(text, question)(offset, boundary)
+                except GLib.GError as error:
+                    sys.exit(f"{asked} got no answer: {error.message}")
+                if piece and not (0 <= start <= end <= len(whole) and whole[start:end] == piece):
+                    sys.exit(f"{asked} gave «{piece}» at {start}..{end}")
+                if question != "getTextAtOffset" or offset > len(whole):
+                    continue
+                if kind.startswith("LINE") and piece != whole:
+                    sys.exit(f"{asked} gave the line «{piece}»")
+                if kind == "CHAR" and piece != whole[offset:offset + 1]:
+                    sys.exit(f"{asked} gave the character «{piece}»")
+    # A reader says the text run by run of its attributes: each run holds
+    # the character it was asked for.
+    for offset in range(len(whole)):
+        _, start, end = text.getAttributeRun(offset, False)
+        if not start <= offset < end <= len(whole):
+            sys.exit(f"{what} «{whole}»: the attributes at {offset} run over {start}..{end}")
+    return whole
+
+
+def expect_box_texts_answer(app):
+    box = named(app, "Пример 1, числитель ответа", pyatspi.ROLE_TEXT)
+    for sample in SAMPLES:
+        box.queryEditableText().setTextContents(sample)
+        wait_for(f"the box to hold «{sample}»", lambda: box.queryText().getText(0, -1) == sample)
+        expect_text_answers(box, "a box holding")
+    print("a box answers for its text, " + ", ".join(f"«{s}»" for s in SAMPLES))
+
+
 def main():
+    # A question a box takes longer than this over is one it hangs on.
+    Atspi.set_timeout(5000, 15000)
     app = wait_for("the program on the accessibility bus", application)
     window = wait_for("the window", lambda: app.getChildAtIndex(0) if app.childCount else None)
     caption = ' Тест "Сложение и вычитание дробей с разными знаменателями" '
@@ -122,6 +176,7 @@ def main():
         return names if len(names) == 10 else None
 
     spoken = wait_for("ten exercises", exercises)
+    expect_box_texts_answer(app)
     for text in spoken:
         number, exact = exercise(text)
         for box, term in answer(number, exact).items():
@@ -139,6 +194,9 @@ def main():
     if len(keys) != 10:
         sys.exit("the verdicts do not say the correct answers")
     expect_marking_spoken(app, f"Тест проверен. Верных ответов: 10 из 10. {grade.name}")
+    for box in (n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT):
+        expect_text_answers(box, "a marked box holding")
+    print("every marked box answers for its text")
     print(f"ten times «Верно!», «{grade.name}»")
 
 

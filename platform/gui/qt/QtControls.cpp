@@ -393,6 +393,7 @@ void SetBoxMargins(QLineEdit& box) {
 } // namespace
 
 TEdit::TEdit(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {
+    InstallAccessibility();
     auto* box = new QLineEdit(ClientOf(parent));
     box->setObjectName(ToQt(Name()));
     SetBoxMargins(*box);
@@ -478,6 +479,7 @@ std::string TGroupBox::Caption() const {
 }
 
 TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
+    InstallAccessibility();
     auto* window = new QWidget();
     window->setObjectName(ToQt(Name()));
     new TCloseGuard(*this, *window);

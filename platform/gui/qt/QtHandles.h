@@ -58,6 +58,10 @@ inline QWidget* WidgetOf(const TControl& control) {
 // there is one.
 TControl* ControlOf(const TForm& form, const QWidget* widget);
 
+// QtAccessible.cpp: gives the forms and the boxes made from now on what a
+// screen reader asks of them; once is enough.
+void InstallAccessibility();
+
 // QtGraphics.cpp: texts, colours and fonts.
 //
 // UTF-8 and Qt's strings.

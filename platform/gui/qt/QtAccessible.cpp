@@ -1,0 +1,238 @@
+// What a screen reader finds of the library's controls on Qt: a form is a
+// frame, with its title; a box a one-line editable text that answers every
+// question about its text at every offset, the end of the text included,
+// where the toolkit's own line edit never returns from some, and gives its
+// text as one run, where the toolkit's gives empty runs that have a reader
+// say the text without its last character.
+
+#include "QtHandles.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The offsets where a piece of the text of the boundary kind starts, with
+// the end of the text: every offset for characters, the start of each
+// word, and only the ends for a sentence or a line (a box holds one line).
+std::vector<int> BoundariesOf(const QString& text, QAccessible::TextBoundaryType kind) {
+    const int length = static_cast<int>(text.size());
+    std::vector<int> starts{0};
+    for (int at = 1; at < length; ++at) {
+        const bool wordStarts = text.at(at - 1).isSpace() && !text.at(at).isSpace();
+        if (kind == QAccessible::CharBoundary || (kind == QAccessible::WordBoundary && wordStarts)) {
+            starts.push_back(at);
+        }
+    }
+    if (length > 0) {
+        starts.push_back(length);
+    }
+    return starts;
+}
+
+// The pieces of a text of one kind, as offsets: piece i runs from
+// Starts[i] to Starts[i + 1]. An offset at the end of the text is in the
+// last piece, except for characters: no character stands there.
+class TPieces {
+public:
+    TPieces(const QString& text, QAccessible::TextBoundaryType kind)
+        : Text(text), Starts(BoundariesOf(text, kind)),
+          Characters(kind == QAccessible::CharBoundary) {}
+
+    // The piece the offset is in, or -1 if it is in none.
+    int At(int offset) const {
+        const int length = static_cast<int>(Text.size());
+        if (offset < 0 || offset > length || Count() == 0 || (Characters && offset == length)) {
+            return -1;
+        }
+        const auto after = std::upper_bound(Starts.begin(), Starts.end(), offset);
+        return std::min(static_cast<int>(after - Starts.begin()) - 1, Count() - 1);
+    }
+
+    // The piece before the one at the offset; at the end of the text, the
+    // last character.
+    int Before(int offset) const {
+        if (Characters && offset == static_cast<int>(Text.size())) {
+            return Count() - 1;
+        }
+        const int at = At(offset);
+        return at > 0 ? at - 1 : -1;
+    }
+
+    int After(int offset) const {
+        const int at = At(offset);
+        return at >= 0 && at + 1 < Count() ? at + 1 : -1;
+    }
+
+    // The piece's text and offsets; no piece is an empty text where the
+    // offset is, or at the text's end if the offset is outside the text.
+    QString Piece(int piece, int offset, int* start, int* end) const {
+        if (piece < 0) {
+            *start = *end = std::clamp(offset, 0, static_cast<int>(Text.size()));
+            return {};
+        }
+        *start = Starts.at(piece);
+        *end = Starts.at(piece + 1);
+        return Text.mid(*start, *end - *start);
+    }
+
+private:
+    int Count() const { return static_cast<int>(Starts.size()) - 1; }
+
+    const QString& Text;
+    std::vector<int> Starts;
+    bool Characters;
+};
+
+// A box's text, caret and selection to a screen reader. Writes go through
+// the widget, as typing does, so that the box keeps its limits.
+class TBoxAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit TBoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Box()->isReadOnly();
+        state.editable = !Box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            Box()->setText(text);
+        } else {
+            QAccessibleWidget::setText(kind, text);
+        }
+    }
+
+    // The text interface.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && Box()->hasSelectedText()) {
+            *start = Box()->selectionStart();
+            *end = Box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { Box()->deselect(); }
+    void setSelection(int, int start, int end) override {
+        Box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Box()->cursorPosition(); }
+    void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        const QString text = Box()->text();
+        start = std::clamp(start, 0, static_cast<int>(text.size()));
+        end = std::clamp(end, start, static_cast<int>(text.size()));
+        return text.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->text().size()); }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                             int* end) const override {
+        const QString text = Box()->text();
+        const TPieces pieces(text, kind);
+        return pieces.Piece(pieces.Before(Offset(offset)), Offset(offset), start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                         int* end) const override {
+        const QString text = Box()->text();
+        const TPieces pieces(text, kind);
+        return pieces.Piece(pieces.At(Offset(offset)), Offset(offset), start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                            int* end) const override {
+        const QString text = Box()->text();
+        const TPieces pieces(text, kind);
+        return pieces.Piece(pieces.After(Offset(offset)), Offset(offset), start, end);
+    }
+
+    // Where a character stands, on the screen: the text starts at the
+    // left of the box's text area.
+    QRect characterRect(int offset) const override {
+        const QString text = Box()->text();
+        if (offset < 0 || offset > text.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(Box()->font());
+        const QRect area = Box()->rect().marginsRemoved(Box()->textMargins());
+        const int left = metrics.horizontalAdvance(text.left(offset));
+        const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 1;
+        const QRect character(area.left() + left, area.top(), width, area.height());
+        return {Box()->mapToGlobal(character.topLeft()), character.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override {
+        Box()->setCursorPosition(end);
+        Box()->setCursorPosition(start);
+    }
+    // The whole text is one run of the box's own look: a reader that reads
+    // a text run by run, as Orca does when it says a box, reads it all.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // The editable text interface.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        QString changed = Box()->text();
+        start = std::clamp(start, 0, static_cast<int>(changed.size()));
+        end = std::clamp(end, start, static_cast<int>(changed.size()));
+        Box()->setText(changed.replace(start, end - start, text));
+    }
+
+private:
+    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+
+    // The caret's offset where a client asks with the toolkit's sign for it.
+    int Offset(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
+QAccessibleInterface* Accessible(const QString& className, QObject* object) {
+    if (auto* box = qobject_cast<QLineEdit*>(object)) {
+        return new TBoxAccessible(box);
+    }
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && className == QLatin1String("QWidget")) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Accessible);
+        return true;
+    }();
+    (void)installed;
+}
