@@ -275,6 +275,20 @@ describe(`the page in ${browserName}`, () => {
         await page.close();
     });
 
+    // Each start of the program seeds its draw afresh: pupils who open the
+    // page side by side get tests of their own.
+    test('three starts of the page draw three different tests', kCaseTimeout, async () => {
+        const draws = [];
+        for (let start = 0; start < 3; ++start) {
+            const page = await openPage();
+            await startTest(page);
+            draws.push(await page.$$eval('[data-name^="L"], [data-name^="H"]',
+                                         (labels) => labels.map((label) => label.textContent).join(' ')));
+            await page.close();
+        }
+        assert.equal(new Set(draws).size, draws.length, `the same exercises drawn again:\n${draws.join('\n')}`);
+    });
+
     test('a wrong answer is marked wrong beside its key, and a test with three wrong marks 2', kCaseTimeout, async () => {
         const page = await openPage();
         await startTest(page);
