@@ -25,7 +25,8 @@ std::vector<int> BoundariesOf(const QString& text, QAccessible::TextBoundaryType
     std::vector<int> starts{0};
     for (int at = 1; at < length; ++at) {
         const bool wordStarts = text.at(at - 1).isSpace() && !text.at(at).isSpace();
-        if (kind == QAccessible::CharBoundary || (kind == QAccessible::WordBoundary && wordStarts)) {
+        if (kind == QAccessible::CharBoundary ||
+            (kind == QAccessible::WordBoundary && wordStarts)) {
             starts.push_back(at);
         }
     }
@@ -138,9 +139,7 @@ public:
     int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override { Box()->deselect(); }
-    void setSelection(int, int start, int end) override {
-        Box()->setSelection(start, end - start);
-    }
+    void setSelection(int, int start, int end) override { Box()->setSelection(start, end - start); }
     int cursorPosition() const override { return Box()->cursorPosition(); }
     void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
     QString text(int start, int end) const override {
