@@ -106,6 +106,11 @@ void TForm1::MakeIntroduction() {
     Label1->SetBounds({introduction.Left, top, introduction.Width, height});
 
     Button1->OnClick = [this] { Button1Click(); };
+    // The first focus, on "Старт!", says the introduction with it: a pupil
+    // who does not see the page hears what the test asks before starting it.
+    const std::string text = Label1->Caption();
+    Button1->SetAccessibleDescription(
+        text.substr(std::min(text.find_first_not_of(' '), text.size())));
 
     Timer1 = &AddTimer("Timer1");
     Timer1->SetInterval(kTestLengthMs);

@@ -7,9 +7,11 @@ flat review, a box that cannot be marked and its error box, every box in
 its order with its exercise, the answers worked out from what was heard,
 a box read by words, «Готово!», the marking with its count and grade,
 every marked box with what it holds, its verdict and key, «Старт!» again,
-a new test and its marking. Prints
-what the pupil heard, step by step.
-    orca-client.py ORCA_DEBUG_FILE
+a new test and its marking. Prints what the pupil heard, step by step.
+With --page, the same on the web page in a browser, which Orca reads in
+browse mode as well: the page read through at the end says its title and
+each exercise once.
+    orca-client.py [--page] ORCA_DEBUG_FILE
 """
 import re
 import subprocess
@@ -24,6 +26,8 @@ BOXES = {"целая часть ответа": "E", "числитель отве
 # The keyboard order of the boxes, as the pupil hears their names.
 ORDER = [(n, box) for n in range(1, 11)
          for box in (["целая часть ответа"] if n >= 5 else []) + ["числитель ответа", "знаменатель ответа"]]
+PAGE = sys.argv[1] == "--page"
+ECHO = re.compile(r"^левый shift")
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:[\[{]|$)")
 
 
@@ -44,16 +48,24 @@ class Orca:
             if match and match.group(1).strip():
                 self.heard.append(match.group(1).strip())
 
-    def step(self, keys, expected, seconds=40):
+    def step(self, keys, expected, seconds=40, whole=False):
         """Presses the keys and waits until Orca has said
-        each expected beginning, in this order; gives what it said."""
+        each expected beginning, in this order; gives what it said. Whole,
+        it gives all that the keys made Orca say: up to its echo of a
+        Shift pressed after them, which it says once it has said the rest."""
         start = len(self.heard)
         subprocess.run(["xdotool", "key", "--delay", "60", *keys.split()], check=True)
         deadline = time.time() + seconds
+        marker = None
         while True:
             self.read()
             said = self.heard[start:]
-            if matched(said, expected):
+            if matched(said, expected) and whole and marker is None:
+                marker = len(said)
+                subprocess.run(["xdotool", "key", "Shift_L"], check=True)
+            echo = next((i for i in range(marker or 0, len(said)) if ECHO.match(said[i])), None)
+            if matched(said, expected) and (not whole or (marker is not None and echo is not None)):
+                said = said[:echo] if whole else said
                 print(f"[{keys}]")
                 for utterance in said:
                     print(f"    «{utterance}»")
@@ -70,12 +82,17 @@ class Orca:
         the box has taken the one before, as its text tells."""
         print(f"[type {text}]")
         for offset, character in enumerate(text):
-            taken = (f"object:text-changed:insert for [text | Пример {number}, {box}] "
-                     f"in [application | fraction-quiz] ({offset}, 1, {character})")
+            # A browser tells a selected text typed over as only the
+            # characters that changed: "1-2" by "1" as "-2" deleted.
+            change = (rf"insert for \[(text|entry) \| Пример {number}, {box}\] "
+                      rf"in \[application \| [^]]+\] \({offset}, 1, {re.escape(character)}\)")
+            if offset == 0:
+                change += rf"|delete for \[(text|entry) \| Пример {number}, {box}\] "
+            taken = re.compile(rf"object:text-changed:({change})")
             start = len(self.events)
             subprocess.run(["xdotool", "key", "minus" if character == "-" else character], check=True)
             deadline = time.time() + seconds
-            while not any(taken in event for event in self.events[start:]):
+            while not any(taken.search(event) for event in self.events[start:]):
                 if time.time() > deadline:
                     sys.exit(f"the box «Пример {number}, {box}» did not take «{character}»")
                 time.sleep(0.05)
@@ -122,18 +139,50 @@ def review_by_word(orca, text):
     orca.step("ctrl+Right", [rf"^{re.escape(text)}$"])
 
 
+def holding(number, box, text):
+    """A box and what it holds, as Orca says them when the box takes the
+    focus: apart on the desktop, on a page in one utterance with the box's
+    role."""
+    if PAGE:
+        return [box_name(number, box) + r" (только для чтения )?запись " + text]
+    return [box_name(number, box), "^" + text]
+
+
 def box_name(number, box):
     return re.escape(f"Пример {number}, {box}")
 
 
-def main():
-    orca = Orca(sys.argv[1])
-    orca.wait([f"^Старт! {BUTTON}"])
-    print(f"[the window]\n    «Старт! {BUTTON}»")
+def button(name):
+    """A button as Orca says it when it takes the focus: with its role, in
+    one utterance on the desktop, and in browse mode on a page, in two."""
+    return [f"^{re.escape(name)} {BUTTON}"] if not PAGE else [f"^{re.escape(name)}$", f"^{BUTTON}$"]
 
-    # «Старт!»: the first box and its exercise.
-    said = orca.step("Return", [box_name(1, "числитель ответа"), r"^Пример 1: "])
+
+def expect_once(said, pattern, why):
+    times = sum(1 for utterance in said if re.search(pattern, utterance))
+    if times != 1:
+        sys.exit(f"{why}: said {times} times in {said}")
+
+
+def main():
+    orca = Orca(sys.argv[-1])
+    # The first focus, on «Старт!», says the introduction with it, once.
+    introduction = r"^Вам предстоит решить 10 примеров за 10 минут\."
+    orca.wait(button("Старт!") + [introduction])
+    print("[the window]")
+    for utterance in orca.heard:
+        print(f"    «{utterance}»")
+    expect_once(orca.heard, introduction, "the introduction at the first focus")
+    if PAGE:
+        expect_none(orca.heard, r"строка состояния", "the page names an empty status bar")
+
+    # «Старт!»: the first box and its exercise, on the page in focus mode,
+    # which takes the digits typed next.
+    focus_mode = [r"^Режим фокуса"] if PAGE else []
+    said = orca.step("Return", [box_name(1, "числитель ответа"), r"^Пример 1: "] + focus_mode, whole=True)
     exercises = {1: exercise(first(said, r"^Пример 1: ").rstrip("."))}
+    expect_once(said, r"^Пример 1: ", "the first box's exercise")
+    expect_none(said, r"только для чтения", "the first box of a new test is called read only")
 
     # The flat review finds neither «Старт!» nor the introduction.
     for keys in ("KP_Insert+KP_Home", "KP_Insert+KP_Page_Up"):
@@ -146,9 +195,12 @@ def main():
     orca.step("Tab", [box_name(1, "знаменатель ответа")])
     orca.type(1, "знаменатель ответа", "5")
     # Back in a box, the pupil hears all it holds.
-    orca.step("shift+Tab", [box_name(1, "числитель ответа"), r"^1-2 выделен"])
+    orca.step("shift+Tab", holding(1, "числитель ответа", r"1-2 выделен"))
     orca.step("shift+Tab", [f"^Готово! {BUTTON}"])
-    orca.step("Return", [r"^тревога Ошибка", r"^Пример 1, числитель ответа: .*1-2.* — не целое число"])
+    error = r"Пример 1, числитель ответа: .*1-2.* — не целое число"
+    alert = [r"^Ошибка диалог " + error] if PAGE else [r"^тревога Ошибка", "^" + error]
+    said = orca.step("Return", alert, whole=True)
+    expect_once(said, error, "the error")
     orca.step("Return", [box_name(1, "числитель ответа")])
 
     # Every box in its order: the pupil hears each exercise and answers it.
@@ -163,35 +215,51 @@ def main():
         if i + 1 == len(ORDER):
             break
         following, box_after = ORDER[i + 1]
-        said = orca.step("Tab", [box_name(following, box_after), rf"^Пример {following}: "])
+        said = orca.step("Tab", [box_name(following, box_after), rf"^Пример {following}: "], whole=True)
+        expect_once(said, rf"^Пример {following}: ", f"exercise {following} with its box")
         exercises.setdefault(following, exercise(first(said, rf"^Пример {following}: ").rstrip(".")))
 
     # «Готово!»: the marking, its count and grade, then the first box.
     orca.step("Tab", [f"^Готово! {BUTTON}"])
     verdict = r"\. Верно! Правильный ответ: .+"
     first_answer = re.escape(typed[1, "числитель ответа"])
-    orca.step("Return", [r"^Тест проверен\. Верных ответов: 10 из 10\. Отлично! Твоя оценка - 5",
-                         box_name(1, "числитель ответа"), rf"^{first_answer}\.?$",
-                         r"^Пример 1: .+" + verdict])
+    orca.step("Return", [r"^Тест проверен\. Верных ответов: 10 из 10\. Отлично! Твоя оценка - 5"] +
+              holding(1, "числитель ответа", rf"{first_answer}\.?$") + [r"^Пример 1: .+" + verdict])
     # A marked box is read-only: reading it by words keeps the keyboard.
     review_by_word(orca, typed[1, "числитель ответа"])
 
     # Tab through the marked test: each box says what it holds, whole, its
     # verdict and its key.
     for number, box in ORDER[1:]:
-        orca.step("Tab", [box_name(number, box), rf"^{re.escape(typed[number, box])} выделен",
-                          rf"^Пример {number}: .+" + verdict])
+        orca.step("Tab", holding(number, box, rf"{re.escape(typed[number, box])} выделен") +
+                  [rf"^Пример {number}: .+" + verdict])
     orca.step("Tab", [f"^Старт! {BUTTON}"])
     orca.step("Tab", [r"^Тест проверен\. Верных ответов: 10 из 10", box_name(1, "числитель ответа")])
 
     # A new test: its first box says only its new exercise.
     orca.step("shift+Tab", [f"^Старт! {BUTTON}"])
-    said = orca.step("Return", [box_name(1, "числитель ответа"), r"^Пример 1: "])
+    said = orca.step("Return", [box_name(1, "числитель ответа"), r"^Пример 1: "] + focus_mode, whole=True)
     expect_none(said, r"Правильный ответ|Тест проверен", "the new test says the last one's marking")
+    expect_none(said, r"только для чтения", "the first box of a new test is called read only")
+    expect_once(said, r"^Пример 1: ", "the new test's first exercise")
     orca.step("shift+Tab", [f"^Готово! {BUTTON}"])
     orca.step("Return", [r"^Тест проверен\. Верных ответов: 0 из 10\. Неудовлетворительно\. Твоя оценка - 2",
                          box_name(1, "числитель ответа"), r"^Пример 1: .+\. Не верно! Правильный ответ: .+"])
+    if PAGE:
+        read_through(orca)
     print("the pupil heard the whole test")
+
+
+def read_through(orca):
+    """The marked page read through from its top in browse mode: its heading
+    once, and each exercise once as a whole."""
+    orca.step("KP_Insert+a", [r"^Режим чтения"])
+    said = orca.step("ctrl+Home KP_Add", [r"^Пример 10, знаменатель ответа", r"^Неудовлетворительно\. Твоя оценка - 2"],
+                     seconds=90)
+    expect_once(said, r'^Тест "Сложение и вычитание дробей с разными знаменателями"', "the page's title")
+    expect_none(said, r"строка состояния", "the page names a status bar")
+    for number in range(1, 11):
+        expect_once(said, rf"^Пример {number}: ", f"exercise {number}")
 
 
 main()

@@ -3,8 +3,9 @@
 # a D-Bus session with the accessibility bus, Orca in Russian with a silent
 # speech back-end, the program, then the client that presses the keys and
 # listens to what Orca says. What Orca said, its whole debug output and the
-# transcript of the test, are kept in ARTEFACTS.
-#   orca-test.sh PROGRAM ARTEFACTS
+# transcript of the test, are kept in ARTEFACTS. With a BROWSER (firefox or
+# chromium), PROGRAM is the folder of the web page, which that browser opens.
+#   orca-test.sh PROGRAM ARTEFACTS [BROWSER]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || "${1:-}" != --in-session ]]; then
@@ -14,6 +15,7 @@ shift
 source "$here/xsession.sh"
 program=$1
 artefacts=$2
+browser=${3:-}
 mkdir -p "$artefacts"
 
 # Orca speaks its own words in the pupil's language.
@@ -57,11 +59,22 @@ orca_speaks() {
 wait_for "Orca to speak" orca_speaks
 
 # The program exposes itself because Orca has switched accessibility on.
-start_program "$program" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+if [[ -n $browser ]]; then
+    source "$here/page-session.sh"
+    start_browser "$browser" "$program"
+    client=(--page)
+else
+    start_program "$program" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+    client=()
+fi
 xdotool windowactivate --sync "$window"
 status=0
-timeout 240 /usr/bin/python3 "$here/orca-client.py" "$speech" >"$artefacts/transcript.txt" || status=$?
+timeout 240 /usr/bin/python3 "$here/orca-client.py" "${client[@]}" "$speech" >"$artefacts/transcript.txt" || status=$?
 cp "$speech" "$artefacts/orca.debug"
 cat "$artefacts/transcript.txt"
 ((status == 0)) || fail "the pupil did not hear the test through"
-close_program
+if [[ -n $browser ]]; then
+    close_browser
+else
+    close_program
+fi

@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     canvasFont: '',
     lineHeights: null, // by font
     unlined: [], // labels and group boxes waiting for the height of their font's line
+    focusing: [], // the elements the focus moves to once the handler has run
 
     element: function (id) {
       return Page.elements[id];
@@ -26,6 +27,60 @@ mergeInto(LibraryManager.library, {
     client: function (id) {
       const element = Page.elements[id];
       return element.fqClient || element;
+    },
+
+    // The focus moves once the program's handler has run, to the last
+    // control it gave the focus that can take it: a screen reader hears of
+    // the control once, as the handler left it (its text, its description,
+    // whether it is read only), not of each change after the move.
+    moveFocus: function () {
+      const elements = Page.focusing;
+      Page.focusing = [];
+      for (const element of elements) {
+        if (element.isConnected) element.focus({preventScroll: true});
+      }
+    },
+
+    // A control the focus is leaving is hidden in a task of its own, a
+    // moment after the focus has moved, and neither seen nor pressed in
+    // between: a screen reader that has not yet heard of the move when the
+    // focused control goes would lose its place (Orca stays in browse mode,
+    // and takes the keys typed next as its own).
+    leave: function (element) {
+      element.classList.add('fq-leaving');
+      if ('disabled' in element) element.disabled = true;
+      element.fqLeaving = setTimeout(function () {
+        Page.stay(element);
+        element.hidden = true;
+      }, 150);
+    },
+
+    stay: function (element) {
+      if (!element.fqLeaving) return;
+      clearTimeout(element.fqLeaving);
+      element.fqLeaving = 0;
+      element.classList.remove('fq-leaving');
+      if ('disabled' in element) element.disabled = !!element.fqDisabled;
+    },
+
+    // A group box is named by a name of its own, or else by its title. A
+    // title that repeats the page's heading names nothing and is not read
+    // again: the heading has said it.
+    nameGroup: function (element) {
+      const caption = element.fqCaption;
+      const form = element.closest('main');
+      const heading = form && form.fqHeading;
+      const repeats = !!heading && caption.textContent.trim() === heading.textContent;
+      if (repeats) {
+        caption.setAttribute('aria-hidden', 'true');
+      } else {
+        caption.removeAttribute('aria-hidden');
+      }
+      if (repeats || element.hasAttribute('aria-label')) {
+        element.removeAttribute('aria-labelledby');
+      } else {
+        element.setAttribute('aria-labelledby', caption.id);
+      }
     },
 
     // A task after every task waiting now, timers of the page included.
@@ -78,10 +133,15 @@ mergeInto(LibraryManager.library, {
       const status = document.createElement('div');
       status.id = 'fq-status';
       status.className = 'fq-offscreen';
-      status.setAttribute('role', 'status');
+      // A live region, and no status bar, which a screen reader would name
+      // at the top of the page whether it says anything or not.
+      status.setAttribute('aria-live', 'polite');
+      status.setAttribute('aria-atomic', 'true');
       const box = document.createElement('dialog');
       box.id = 'fq-error';
-      box.setAttribute('role', 'alertdialog');
+      // A plain dialog, which says its title and text once, as the focus
+      // comes to «OK»: an alert dialog would have Chromium tell it twice
+      // more, as an alert shown.
       box.setAttribute('aria-labelledby', 'fq-error-title');
       box.setAttribute('aria-describedby', 'fq-error-text');
       const title = document.createElement('p');
@@ -282,14 +342,22 @@ mergeInto(LibraryManager.library, {
 
   fq_set_visible__deps: ['$Page'],
   fq_set_visible: function (id, visible) {
-    Page.element(id).hidden = !visible;
+    const element = Page.element(id);
+    Page.stay(element);
+    const losingFocus = Page.focusing.length > 0 && element.contains(document.activeElement);
+    if (!visible && losingFocus && !element.hidden) {
+      Page.leave(element);
+    } else {
+      element.hidden = !visible;
+    }
   },
 
   fq_set_enabled__deps: ['$Page'],
   fq_set_enabled: function (id, enabled) {
     const element = Page.element(id);
     if ('disabled' in element) {
-      element.disabled = !enabled;
+      element.fqDisabled = !enabled;
+      element.disabled = !enabled || !!element.fqLeaving;
     } else {
       element.classList.toggle('fq-disabled', !enabled);
       element.toggleAttribute('aria-disabled', !enabled);
@@ -334,12 +402,14 @@ mergeInto(LibraryManager.library, {
 
   fq_focus__deps: ['$Page'],
   fq_focus: function (id) {
-    Page.element(id).focus({preventScroll: true});
+    if (!Page.focusing.length) queueMicrotask(Page.moveFocus);
+    Page.focusing.push(Page.element(id));
   },
 
   fq_focused__deps: ['$Page'],
   fq_focused: function () {
-    const element = document.activeElement;
+    const takers = Page.focusing.filter((one) => !one.disabled && !one.closest('[hidden]'));
+    const element = takers.length ? takers[takers.length - 1] : document.activeElement;
     const index = element ? Page.elements.indexOf(element) : -1;
     return index > 0 ? index : 0;
   },
@@ -350,6 +420,7 @@ mergeInto(LibraryManager.library, {
     const value = UTF8ToString(text);
     if (element.fqCaption) {
       element.fqCaption.textContent = value;
+      Page.nameGroup(element);
     } else if (element.tagName === 'INPUT') {
       element.value = value;
     } else if (element.tagName === 'MAIN') {
@@ -424,38 +495,25 @@ mergeInto(LibraryManager.library, {
         element.removeAttribute('role');
       }
     }
-    if (element.fqCaption) {
-      if (value) {
-        element.removeAttribute('aria-labelledby');
-      } else {
-        element.setAttribute('aria-labelledby', element.fqCaption.id);
-      }
-    }
     if (value) {
       element.setAttribute('aria-label', value);
     } else {
       element.removeAttribute('aria-label');
     }
+    if (element.fqCaption) Page.nameGroup(element);
   },
 
-  // A description is a hidden text the element points to.
+  // A description stands on the element itself: one that changes before
+  // the focus comes to the element is told with the focus, once, and not
+  // again after it.
   fq_set_accessible_description__deps: ['$Page'],
   fq_set_accessible_description: function (id, description) {
     const element = Page.element(id);
     const value = UTF8ToString(description);
-    let text = element.fqDescription;
-    if (!text) {
-      text = document.createElement('span');
-      text.id = element.id + '-description';
-      text.hidden = true;
-      element.fqDescription = text;
-      document.body.appendChild(text);
-    }
-    text.textContent = value;
     if (value) {
-      element.setAttribute('aria-describedby', text.id);
+      element.setAttribute('aria-description', value);
     } else {
-      element.removeAttribute('aria-describedby');
+      element.removeAttribute('aria-description');
     }
   },
 
@@ -531,6 +589,7 @@ mergeInto(LibraryManager.library, {
       back.focus({preventScroll: true});
       if (back.tagName === 'INPUT') back.select();
     };
+    Page.focusing = [];
     if (!box.open) box.showModal();
     box.querySelector('button').focus();
   },
