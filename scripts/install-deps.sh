@@ -16,8 +16,9 @@ packages=(
   # Qt 6 Widgets (with its Wayland platform, for a desktop without X), its
   # Russian translations, a Palatino-like serif with Cyrillic
   qt6-base-dev qt6-wayland qt6-translations-l10n fonts-urw-base35 fonts-dejavu-core
-  # the real window under a virtual X server, and a small window manager
-  xvfb xauth xdotool wmctrl x11-utils imagemagick openbox
+  # the real window under a virtual X server, and a small window manager;
+  # a panel that reserves a strip of the screen, made with GTK
+  xvfb xauth xdotool wmctrl x11-utils imagemagick openbox python3-gi gir1.2-gtk-3.0
   # the start-up benchmark watches the window from another X client
   libxcb1-dev libxcb-damage0-dev
   # the screen-reader path: accessibility bus and a small AT-SPI client;

@@ -5,8 +5,9 @@
 # waits for the grade to show on the screen, keeps a screenshot of each step
 # and of the whole screen at the end, closes the window through the window
 # manager and expects the program to end with exit code 0. The screen is
-# 1280 × 800 times the scale unless given.
-#   run-under-xvfb.sh PROGRAM SCREENSHOT_DIR [SCALE [SCREEN]]
+# 1280 × 800 times the scale unless given; a PANEL of that many pixels along
+# its top takes them from the work area.
+#   run-under-xvfb.sh PROGRAM SCREENSHOT_DIR [SCALE [SCREEN [PANEL]]]
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 
@@ -17,8 +18,11 @@ screen=${4:-$((1280 * scale))x$((800 * scale))}
 mkdir -p "$shots"
 suffix=$([[ $scale == 1 ]] && echo "" || echo "-x$scale")
 [[ -n ${4:-} ]] && suffix="-$screen$suffix"
+panel=${5:-0}
+((panel == 0)) || suffix="$suffix-panel$panel"
 
 start_session "${screen}x24"
+((panel == 0)) || start_panel "$panel"
 start_program "$program" QT_SCALE_FACTOR="$scale"
 "$(dirname "$0")/window-icon.sh" "$window" "$(dirname "$0")/../../resources/fraction-quiz-32.png"
 wait_for "the window manager's frame around the window" framed

@@ -63,6 +63,21 @@ start_session() {
     wait_for "the window manager (openbox) to finish starting" manager_started
 }
 
+# start_panel HEIGHT: a desktop's panel along the top of the screen, which
+# reserves HEIGHT pixels of it; waits until the window manager's work area
+# leaves them out.
+start_panel() {
+    panel_height=$1
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/panel.py" "$panel_height" >"$work/panel.log" 2>&1 &
+    panel_pid=$!
+    wait_for "the work area to begin below the panel" work_area_below_panel
+}
+
+work_area_below_panel() {
+    running "$panel_pid" "the panel"
+    [[ $(xprop -root -notype _NET_WORKAREA 2>/dev/null) =~ =\ 0,\ $panel_height, ]]
+}
+
 display_told() {
     running "$xvfb_pid" Xvfb
     [[ -s $work/display && $(<"$work/display") =~ ^[0-9]+$ ]]

@@ -7,8 +7,9 @@
 # screen at the end, closes the window through the window manager and
 # expects the program to end with exit code 0. At SCALE 2 Wine's DPI is
 # 192, twice the 96 of the layout. The screen is 1280 × 800 times the scale
-# unless given; on a screen given, the window may be drawn smaller.
-#   program-test.sh WINE_DIR PROGRAM.exe SCREENSHOT_DIR [SCALE [SCREEN]]
+# unless given; on a screen given, the window may be drawn smaller. A PANEL
+# of that many pixels along the screen's top takes them from the work area.
+#   program-test.sh WINE_DIR PROGRAM.exe SCREENSHOT_DIR [SCALE [SCREEN [PANEL]]]
 set -euo pipefail
 wine_dir=$1
 program=$2
@@ -19,8 +20,11 @@ source "$(dirname "$0")/wine-session.sh"
 mkdir -p "$shots"
 suffix=$([[ $scale == 1 ]] && echo "" || echo "-x$scale")
 [[ -n ${5:-} ]] && suffix="-$screen$suffix"
+panel=${6:-0}
+((panel == 0)) || suffix="$suffix-panel$panel"
 
 start_session "${screen}x24"
+((panel == 0)) || start_panel "$panel"
 if [[ $scale != 1 ]]; then
     run_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scale)) /f \
         >/dev/null
