@@ -144,6 +144,53 @@ function waitForMarking(page, timeout = 30000) {
     );
 }
 
+// What the page's spoken region says once a test is marked, as a screen
+// reader finds it: whether it is live, whether readers are kept from it,
+// and its text. Chromium is asked through its accessibility tree;
+// the driver reaches no other browser's, and there the page's markup
+// stands for it.
+async function spokenRegion(page) {
+    const selector = '#fq-status';
+    await page
+        .waitForFunction((s) => document.querySelector(s)?.textContent.startsWith('Тест проверен.'),
+                         { timeout: 10000 }, selector)
+        .catch(() => assert.fail('the spoken region says no summary after the marking'));
+    if (browserName === 'chromium') {
+        const client = await page.createCDPSession();
+        try {
+            const { root } = await client.send('DOM.getDocument', { depth: 0 });
+            const { nodeId } = await client.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+            const { nodes } = await client.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: true });
+            const [region] = nodes;
+            const children = nodes.filter((node) => region.childIds?.includes(node.nodeId));
+            return {
+                live: region.properties?.find((property) => property.name === 'live')?.value.value ?? 'off',
+                ignored: region.ignored,
+                text: children.map((node) => node.name?.value ?? '').join(''),
+            };
+        } finally {
+            await client.detach();
+        }
+    }
+    return page.$eval(selector, (e) => {
+        const role = e.getAttribute('role');
+        return {
+            live: e.getAttribute('aria-live') ?? (role === 'status' ? 'polite' : 'off'),
+            ignored: !!e.closest('[aria-hidden="true"]') || !e.checkVisibility({ visibilityProperty: true }),
+            text: e.textContent,
+        };
+    });
+}
+
+// The region as it must be after a marking of `correct` right answers.
+function summarySaid(correct, grade) {
+    return {
+        live: 'polite',
+        ignored: false,
+        text: `Тест проверен. Верных ответов: ${correct} из ${kProblemCount}. ${grade}`,
+    };
+}
+
 // ---- The keys, worked out from what the page shows, in exact arithmetic.
 
 function gcd(a, b) {
@@ -268,6 +315,7 @@ describe(`the page in ${browserName}`, () => {
         await waitForMarking(page);
         assert.deepEqual(await verdicts(page), Array(kProblemCount).fill('Верно!'));
         assert.equal(await textOf(page, 'C'), kGrade5);
+        assert.deepEqual(await spokenRegion(page), summarySaid(10, kGrade5));
         assert.deepEqual(server.requests.slice(loaded), [], 'no request after the page has loaded');
         assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]),
                          ['', 0, 0], 'nothing stored');
@@ -302,6 +350,7 @@ describe(`the page in ${browserName}`, () => {
         assert.deepEqual(marks.slice(3), Array(kProblemCount - 3).fill('Верно!'));
         for (const mark of marks.slice(0, 3)) assert.notEqual(mark, 'Верно!');
         assert.equal(await textOf(page, 'C'), kGrade2);
+        assert.deepEqual(await spokenRegion(page), summarySaid(7, kGrade2));
         await page.close();
     });
 
@@ -346,6 +395,7 @@ describe(`the page in ${browserName}`, () => {
         assert.ok(marked - beforeStart < kTestLengthMs + 60000,
                   `marked only after ${marked - beforeStart} ms of the page's time`);
         assert.equal(await textOf(page, 'C'), kGrade2);
+        assert.deepEqual(await spokenRegion(page), summarySaid(0, kGrade2), 'the time-out says its summary too');
         assert.equal(await valueOf(page, 'V10'), '1');
         await page.close();
     });
