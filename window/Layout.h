@@ -15,6 +15,12 @@
 #include <variant>
 #include <vector>
 
+// The two arrangements of the one form: the window's, and one column of the
+// same controls where the window's would be drawn too small to read (on a
+// phone, a tablet held upright), its letters at least 16 pixels high and
+// what is touched at least 44 × 44.
+enum class TArrangement { Wide, Column };
+
 // How a control looks. A label with a width of 0 is autosized and grows with
 // its text.
 struct TStyle {
@@ -60,7 +66,14 @@ struct TFixedControls {
 
 const TFormLayout& FormLayout();
 
-const TFixedControls& FixedControls();
+const TFixedControls& FixedControls(TArrangement arrangement = TArrangement::Wide);
+
+// The client size of the form in the arrangement.
+TSize ClientSize(TArrangement arrangement);
+
+// The arrangement for a room of the width: the window's unless it would be
+// drawn so small that the letters of its boxes were under 12 pixels.
+TArrangement ArrangementFor(int roomWidth);
 
 // At least this much room between the end of the introduction and "Старт!".
 inline constexpr int kIntroductionGap = 16;
@@ -81,6 +94,9 @@ struct TRowControls {
     // The answer boxes, one for each TAnswerBox: V, digit 0 and 1, and E
     // from exercise 5 on.
     std::array<TEdit*, 3> Boxes{};
+    // Every control of the row, its number first, then in the order of the
+    // row's placements.
+    std::vector<TControl*> Placed;
 
     TEdit*& Box(TAnswerBox box) { return Boxes.at(static_cast<std::size_t>(box)); }
     TEdit* Box(TAnswerBox box) const { return Boxes.at(static_cast<std::size_t>(box)); }
@@ -121,7 +137,8 @@ struct TRowLabel {
 // a piece that nothing writes to, a label, or an answer box.
 using TReceiver = std::variant<std::monostate, TRowLabel, TAnswerBox>;
 
-// What each piece is: its style, its fixed caption, what receives it, and
+// What each piece is: its style (in the column, ColumnStyle where it has
+// one), its fixed caption, what receives it, and
 // whether it shows.
 struct TPieceLayout {
     TPiece Piece;
@@ -129,9 +146,11 @@ struct TPieceLayout {
     const char* Caption;
     TReceiver Receiver = {};
     bool Visible = true;
+    const TStyle* ColumnStyle = nullptr;
 };
 
 const TPieceLayout& PieceLayout(TPiece piece);
+const TStyle& PieceStyle(TPiece piece, TArrangement arrangement);
 
 struct TPlacement {
     TPiece Piece;
@@ -147,14 +166,16 @@ struct TRowLayout {
     int NumberTop;
 };
 
-// The ten rows: two columns of five.
-const std::array<TRowLayout, 10>& ExerciseRows();
+// The ten rows: two columns of five in the window; one column, in the order
+// 1 to 10, each row's verdict and key on a line under its exercise. A row's
+// pieces are placed in the same order in both.
+const std::array<TRowLayout, 10>& ExerciseRows(TArrangement arrangement = TArrangement::Wide);
 
 // Top of the row of exercise `number`.
-int RowTop(int number);
+int RowTop(int number, TArrangement arrangement = TArrangement::Wide);
 // The top of an operator: a plus stands lower than a minus, so that both sit
 // on the middle line.
-int OperatorTop(int number);
+int OperatorTop(int number, TArrangement arrangement = TArrangement::Wide);
 const TStyle& OperatorStyle(int number);
 const char* OperatorCaption(int number);
 const TStyle& NumberStyle(int number);

@@ -23,14 +23,17 @@ namespace {
 // marking refuses by name, and a pasted page of text cannot slow the box.
 constexpr int kAnswerCharacters = 20;
 
-// Gives a control the place and the caption its style says.
-void Dress(TLabel& label, const TStyle& style, int left, int top, const std::string& caption) {
+// Puts a label where its style and place say, at the style's size. Its font
+// is its own: a verdict's colour is the marking's.
+void Place(TLabel& label, const TStyle& style, int left, int top) {
     label.SetWordWrap(style.WordWrap);
-    label.SetCaption(caption);
     if (style.Width == 0) {
         label.SetBounds({left, top, 0, 0});
         label.SetAutoSize(true);
-    } else if (style.WordWrap) {
+        return;
+    }
+    label.SetAutoSize(false);
+    if (style.WordWrap) {
         label.SetBounds({left, top, style.Width, style.Height});
     } else {
         // Letters of the installed serif may reach lower than the layout's.
@@ -40,16 +43,61 @@ void Dress(TLabel& label, const TStyle& style, int left, int top, const std::str
     }
 }
 
+// A box, a button or the group box, in the font of its style.
+template <typename T> void Place(T& control, const TStyle& style, int left, int top) {
+    control.SetFont(BookAntiqua(style.Pixels, style.Font, style.Color));
+    control.SetBounds({left, top, style.Width, style.Height});
+}
+
+void Place(TControl& control, const TStyle& style, int left, int top) {
+    if (auto* label = dynamic_cast<TLabel*>(&control)) {
+        Place(*label, style, left, top);
+    } else if (auto* box = dynamic_cast<TEdit*>(&control)) {
+        Place(*box, style, left, top);
+    }
+}
+
+// Gives a control the place and the caption its style says.
+void Dress(TLabel& label, const TStyle& style, int left, int top, const std::string& caption) {
+    label.SetCaption(caption);
+    Place(label, style, left, top);
+}
+
 void Dress(TEdit& box, const TStyle& style, int left, int top, const std::string&) {
     box.SetMaxLength(kAnswerCharacters);
-    box.SetBounds({left, top, style.Width, style.Height});
+    Place(box, style, left, top);
 }
 
 // A button or the group box.
 template <typename T>
 void Dress(T& control, const TStyle& style, int left, int top, const std::string& caption) {
     control.SetCaption(caption);
-    control.SetBounds({left, top, style.Width, style.Height});
+    Place(control, style, left, top);
+}
+
+void Place(TControl& control, const TControlLayout& layout) {
+    Place(control, *layout.Style, layout.Left, layout.Top);
+}
+
+// Where a control of an exercise row stands: the INDEXth of the row, its
+// number first.
+struct TSpot {
+    const TStyle* Style;
+    int Left;
+    int Top;
+};
+
+TSpot RowSpot(int number, std::size_t index, TArrangement arrangement) {
+    const TRowLayout& row = ExerciseRows(arrangement).at(number - 1);
+    const int top = RowTop(number, arrangement);
+    if (index == 0) {
+        return {&NumberStyle(number), row.NumberLeft, top + row.NumberTop};
+    }
+    const TPlacement& p = row.Pieces[index - 1];
+    if (p.Piece == TPiece::Operator) {
+        return {&OperatorStyle(number), p.Left, top + OperatorTop(number, arrangement)};
+    }
+    return {&PieceStyle(p.Piece, arrangement), p.Left, top + p.Top};
 }
 
 // Makes a control as its style and place in the layout say.
@@ -82,6 +130,7 @@ std::string TextOf(const TEdit* box) {
 TForm1::TForm1(TDrawSource draws) : TForm("Form1"), Draws(std::move(draws)) {
     OnCreate = [this] { FormCreate(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
+    OnRoomChange = [this] { Arrange(ArrangementFor(RoomWidth())); };
     MakeIntroduction();
 }
 
@@ -91,19 +140,14 @@ void TForm1::MakeIntroduction() {
     SetProgramIcon();
     SetFont(SansSerif(layout.FontPixels));
     SetColor(layout.Color);
-    SetClientSize(layout.ClientWidth, layout.ClientHeight);
+    Arranged = ArrangementFor(RoomWidth());
+    const TSize size = ClientSize(Arranged);
+    SetClientSize(size.Width, size.Height);
     SetPosition(layout.Left, layout.Top);
 
-    Label1 = &MakeControl<TLabel>(*this, *this, FixedControls().Label1);
-    Button1 = &MakeControl<TButton>(*this, *this, FixedControls().Button1);
-
-    // A serif with wider letters or lines than the one the layout was drawn
-    // with needs more room for the introduction: the label grows upwards, so
-    // that its end is not cut off and "Старт!" stays where it is.
-    const TRect introduction = Label1->Bounds();
-    const int height = std::max(introduction.Height, Label1->TextExtent(introduction.Width).Height);
-    const int top = std::min(introduction.Top, Button1->Top() - kIntroductionGap - height);
-    Label1->SetBounds({introduction.Left, top, introduction.Width, height});
+    Label1 = &MakeControl<TLabel>(*this, *this, FixedControls(Arranged).Label1);
+    Button1 = &MakeControl<TButton>(*this, *this, FixedControls(Arranged).Button1);
+    FitIntroduction();
 
     Button1->OnClick = [this] { Button1Click(); };
     // The first focus, on "Старт!", says the introduction with it: a pupil
@@ -125,6 +169,48 @@ void TForm1::MakeIntroduction() {
     Builder->SetInterval(0);
     Builder->OnTimer = [this] { MakeSomeExercises(); };
     Builder->SetEnabled(true);
+}
+
+// A serif with wider letters or lines than the one the layout was drawn
+// with needs more room for the introduction: the label grows upwards, so
+// that its end is not cut off and "Старт!" stays where it is.
+void TForm1::FitIntroduction() {
+    const TRect introduction = Label1->Bounds();
+    const int height = std::max(introduction.Height, Label1->TextExtent(introduction.Width).Height);
+    const int top = std::min(introduction.Top, Button1->Top() - kIntroductionGap - height);
+    Label1->SetBounds({introduction.Left, top, introduction.Width, height});
+}
+
+// The form in the other arrangement: every control made so far moves to
+// its place there, with what it shows and holds.
+void TForm1::Arrange(TArrangement arrangement) {
+    if (arrangement == Arranged) {
+        return;
+    }
+    Arranged = arrangement;
+    const TFixedControls& fixed = FixedControls(arrangement);
+    const TSize size = ClientSize(arrangement);
+    SetClientSize(size.Width, size.Height);
+    Place(*Label1, fixed.Label1);
+    Place(*Button1, fixed.Button1);
+    FitIntroduction();
+    if (GroupBox1) {
+        Place(*GroupBox1, fixed.GroupBox1);
+    }
+    for (int number = 1; number <= kProblemCount; ++number) {
+        const std::vector<TControl*>& placed = Row(number).Placed;
+        for (std::size_t index = 0; index < placed.size(); ++index) {
+            const TSpot spot = RowSpot(number, index, arrangement);
+            Place(*placed[index], *spot.Style, spot.Left, spot.Top);
+        }
+    }
+    if (ExercisesMade()) {
+        Place(*Label34, fixed.Label34);
+        Label34->SetVisible(fixed.Label34.Visible);
+        Place(*Button2, fixed.Button2);
+        Place(*TimeLeft, fixed.TimeLeft);
+        Place(*C, fixed.C);
+    }
 }
 
 // One tick of the builder: controls until its time is up. A tick that takes
@@ -150,8 +236,9 @@ void TForm1::MakeExercises() {
 // "Готово!" and the grade, which shows only at the end of a test and is the
 // only one in its font.
 void TForm1::MakeNextControl() {
+    const TFixedControls& fixed = FixedControls(Arranged);
     if (!GroupBox1) {
-        GroupBox1 = &MakeControl<TGroupBox>(*this, *this, FixedControls().GroupBox1);
+        GroupBox1 = &MakeControl<TGroupBox>(*this, *this, fixed.GroupBox1);
         return;
     }
     if (RowsMade < kProblemCount) {
@@ -159,27 +246,31 @@ void TForm1::MakeNextControl() {
         return;
     }
     Label34 = &MakeControl<TLabel>(*this, *GroupBox1, FixedControls().Label34);
-    Button2 = &MakeControl<TButton>(*this, *this, FixedControls().Button2);
+    Place(*Label34, fixed.Label34);
+    Label34->SetVisible(fixed.Label34.Visible);
+    Button2 = &MakeControl<TButton>(*this, *this, fixed.Button2);
     Button2->OnClick = [this] { Button2Click(TMarkMode::Checked); };
-    TimeLeft = &MakeControl<TLabel>(*this, *this, FixedControls().TimeLeft);
+    TimeLeft = &MakeControl<TLabel>(*this, *this, fixed.TimeLeft);
     std::vector<TControl*> order = {Button1};
     for (const TBoxPlace& place : AnswerBoxOrder()) {
         order.push_back(Row(place.Number).Box(place.Box));
     }
     order.push_back(Button2);
     SetTabOrder(order);
-    C = &MakeControl<TLabel>(*this, *this, FixedControls().C);
+    C = &MakeControl<TLabel>(*this, *this, fixed.C);
 }
 
 // The next control of the row being made, its number first.
 void TForm1::MakeNextRowControl() {
-    const TRowLayout& layout = ExerciseRows().at(RowsMade);
+    const TRowLayout& layout = ExerciseRows(Arranged).at(RowsMade);
+    TRowControls& row = Row(layout.Number);
     if (PiecesMade == 0) {
-        Row(layout.Number).Number = &MakeControl<TLabel>(
-            *this, *GroupBox1, NumberStyle(layout.Number), "", layout.NumberLeft,
-            RowTop(layout.Number) + layout.NumberTop, IntText(layout.Number) + ")");
+        const TSpot spot = RowSpot(layout.Number, 0, Arranged);
+        row.Number = &MakeControl<TLabel>(*this, *GroupBox1, *spot.Style, "", spot.Left, spot.Top,
+                                          IntText(layout.Number) + ")");
+        row.Placed.push_back(row.Number);
     } else {
-        MakePiece(layout.Number, layout.Pieces[PiecesMade - 1]);
+        row.Placed.push_back(&MakePiece(layout.Number, PiecesMade));
     }
     if (++PiecesMade > layout.Pieces.size()) {
         PiecesMade = 0;
@@ -187,25 +278,26 @@ void TForm1::MakeNextRowControl() {
     }
 }
 
-void TForm1::MakePiece(int number, const TPlacement& p) {
-    const int top = RowTop(number);
+// The INDEXth control of the row, counting its number as the first.
+TControl& TForm1::MakePiece(int number, std::size_t index) {
+    const TPlacement& p = ExerciseRows(Arranged).at(number - 1).Pieces[index - 1];
+    const TSpot spot = RowSpot(number, index, Arranged);
     if (p.Piece == TPiece::Operator) {
-        MakeControl<TLabel>(*this, *GroupBox1, OperatorStyle(number), "", p.Left,
-                            top + OperatorTop(number), OperatorCaption(number));
-        return;
+        return MakeControl<TLabel>(*this, *GroupBox1, *spot.Style, "", spot.Left, spot.Top,
+                                   OperatorCaption(number));
     }
     const TPieceLayout& piece = PieceLayout(p.Piece);
     TRowControls& row = Row(number);
     if (const auto* box = std::get_if<TAnswerBox>(&piece.Receiver)) {
-        TEdit& edit = MakeControl<TEdit>(*this, *GroupBox1, *piece.Style, BoxName(number, *box),
-                                         p.Left, top + p.Top, piece.Caption);
+        TEdit& edit = MakeControl<TEdit>(*this, *GroupBox1, *spot.Style, BoxName(number, *box),
+                                         spot.Left, spot.Top, piece.Caption);
         edit.SetAccessibleName(BoxTitle(number, *box));
         row.Box(*box) = &edit;
-        return;
+        return edit;
     }
     const auto* written = std::get_if<TRowLabel>(&piece.Receiver);
     const std::string name = written ? ControlName(written->Role, number, p.Digit) : "";
-    TLabel& label = MakeControl<TLabel>(*this, *GroupBox1, *piece.Style, name, p.Left, top + p.Top,
+    TLabel& label = MakeControl<TLabel>(*this, *GroupBox1, *spot.Style, name, spot.Left, spot.Top,
                                         piece.Caption);
     if (!piece.Visible) {
         label.Hide();
@@ -213,6 +305,7 @@ void TForm1::MakePiece(int number, const TPlacement& p) {
     if (written) {
         row.*written->Member = &label;
     }
+    return label;
 }
 
 void TForm1::FormCreate() {

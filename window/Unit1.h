@@ -58,7 +58,9 @@ private:
     void MakeExercises();
     void MakeNextControl();
     void MakeNextRowControl();
-    void MakePiece(int number, const TPlacement& placement);
+    TControl& MakePiece(int number, std::size_t index);
+    void FitIntroduction();
+    void Arrange(TArrangement arrangement);
     void ShowOperands(int number);
     void ShowKey(int number);
     void ShowVerdict(int number, TVerdict verdict);
@@ -85,6 +87,7 @@ private:
     int RowsMade = 0;
     std::size_t PiecesMade = 0; // of the row being made, its number first
     bool Answering = false;
+    TArrangement Arranged = TArrangement::Wide;
     TDrawSource Draws;
     TQuiz Quiz;
     std::array<TRowControls, kProblemCount> Rows{};

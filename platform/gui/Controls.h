@@ -243,6 +243,14 @@ public:
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);
 
+    // The width the form can have at its full size, in design pixels. A
+    // desktop window has any width it asks for, and is scaled as a whole
+    // where its screen is smaller; a page has its viewport's, and
+    // OnRoomChange runs when that changes: a window resized, a tablet
+    // turned.
+    int RoomWidth() const;
+    TNotifyEvent OnRoomChange;
+
     // The program's own icon, the picture the executable carries.
     void SetProgramIcon();
 

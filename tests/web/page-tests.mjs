@@ -679,3 +679,173 @@ describe(`the page around the test in ${browserName}`, () => {
         });
     }
 });
+
+// Phones and tablets: the real page in Chromium's device emulation, a
+// mobile browser's viewport with touch, taken by taps and typed digits.
+describe(`the page on phones and tablets in ${browserName}`, { skip: browserName !== 'chromium' }, () => {
+    const kDevices = [
+        { name: 'phone-360x640', width: 360, height: 640, column: true },
+        { name: 'phone-390x844', width: 390, height: 844, column: true },
+        { name: 'tablet-768x1024', width: 768, height: 1024, column: true },
+        { name: 'tablet-1024x768', width: 1024, height: 768, column: false },
+    ];
+    const kTouch = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+    async function openDevice(device) {
+        const page = await openPage({ width: device.width, height: device.height });
+        await page.setViewport({ width: device.width, height: device.height, ...kTouch });
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForSelector(element('Button1'), { visible: true, timeout: 30000 });
+        await page.evaluate(() => document.fonts.ready);
+        return page;
+    }
+
+    // Where an element stands against the visual viewport, and whether the
+    // page scrolls sideways.
+    function placeOf(page, selector) {
+        return page.$eval(selector, (e) => {
+            const box = e.getBoundingClientRect();
+            const view = window.visualViewport;
+            const root = document.documentElement;
+            return {
+                left: box.left, right: box.right, top: box.top, bottom: box.bottom,
+                width: box.width, height: box.height,
+                inside: box.left >= 0 && box.right <= view.width + 0.5 && box.top >= 0 &&
+                        box.bottom <= view.height + 0.5,
+                sideways: root.scrollWidth > root.clientWidth,
+            };
+        });
+    }
+
+    // Scrolls to the element as a pupil would, where it is out of sight,
+    // and taps it.
+    async function tap(page, selector) {
+        if (!(await placeOf(page, selector)).inside) {
+            await page.$eval(selector, (e) => e.scrollIntoView({ block: 'center' }));
+        }
+        const place = await placeOf(page, selector);
+        assert.equal(place.inside, true, `${selector} is outside the viewport once scrolled to: ${JSON.stringify(place)}`);
+        assert.equal(place.sideways, false, 'the page scrolls sideways');
+        await page.touchscreen.tap(place.left + place.width / 2, place.top + place.height / 2);
+    }
+
+    const tapControl = (page, name) => tap(page, element(name));
+
+    // The letters of every label, box and button that shows, and the size of
+    // every box and button.
+    function sizes(page) {
+        return page.evaluate(() => {
+            const form = document.querySelector('[data-name="Form1"]');
+            const scale = form.getBoundingClientRect().width / form.offsetWidth;
+            const shown = [...form.querySelectorAll('.fq-label, .fq-edit, .fq-button, .fq-caption')].filter(
+                (e) => e.checkVisibility({ visibilityProperty: true }) && (e.value || e.textContent).trim());
+            const letters = shown.map((e) => Number.parseFloat(getComputedStyle(e).fontSize) * scale);
+            const targets = [...form.querySelectorAll('.fq-edit, .fq-button')]
+                .filter((e) => e.checkVisibility({ visibilityProperty: true }))
+                .map((e) => e.getBoundingClientRect())
+                .map((box) => Math.min(box.width, box.height));
+            return { scale, letters: Math.min(...letters), targets: Math.min(...targets) };
+        });
+    }
+
+    for (const device of kDevices) {
+        test(`a whole test by taps and typed digits, ${device.name}`, kCaseTimeout, async () => {
+            const page = await openDevice(device);
+            await screenshot(page, `${device.name}-introduction`);
+            const introduction = await sizes(page);
+            if (device.column) {
+                assert.ok(introduction.letters >= 16, `letters of ${introduction.letters} px`);
+                assert.ok(introduction.targets >= 44, `a target of ${introduction.targets} px`);
+            } else {
+                assert.equal(introduction.scale, 1, 'the window\'s arrangement is drawn at its full size');
+            }
+            await tapControl(page, 'Button1');
+            await waitForExercises(page);
+            assert.equal(await focusedName(page), 'V10');
+            const answering = await sizes(page);
+            if (device.column) {
+                assert.ok(answering.letters >= 16, `letters of ${answering.letters} px`);
+                assert.ok(answering.targets >= 44, `a target of ${answering.targets} px`);
+            }
+            const texts = await rightTexts(page);
+            for (const [i, text] of texts.entries()) {
+                await tapControl(page, kBoxOrder[i]);
+                assert.equal(await focusedName(page), kBoxOrder[i], `the tap on ${kBoxOrder[i]} gave it the keys`);
+                await page.keyboard.type(text);
+                assert.equal(await valueOf(page, kBoxOrder[i]), text, `the digits typed into ${kBoxOrder[i]}`);
+                if (i === 12) await screenshot(page, `${device.name}-answering`);
+            }
+            // «Готово!» comes after the last exercise.
+            const done = await placeOf(page, element('Button2'));
+            const last = await placeOf(page, element('V101'));
+            if (device.column) assert.ok(done.top >= last.bottom, '«Готово!» stands after exercise 10');
+            await tapControl(page, 'Button2');
+            await waitForMarking(page);
+            assert.deepEqual(await verdicts(page), Array(kProblemCount).fill('Верно!'));
+            assert.equal(await textOf(page, 'C'), kGrade5);
+            const grade = await placeOf(page, element('C'));
+            assert.equal(grade.inside, true, `the grade is out of sight after the marking: ${JSON.stringify(grade)}`);
+            await screenshot(page, `${device.name}-marked`);
+            // Every control that shows is inside the viewport once scrolled to.
+            const shown = await page.$$eval('.fq-form [data-name]', (all) => all
+                .filter((e) => e.dataset.name && e.checkVisibility({ visibilityProperty: true }))
+                .map((e) => e.dataset.name));
+            for (const name of shown.filter((name) => name !== 'Form1' && name !== 'GroupBox1')) {
+                await page.$eval(element(name), (e) => e.scrollIntoView({ block: 'nearest' }));
+                const place = await placeOf(page, element(name));
+                assert.equal(place.inside, true, `${name} is outside the viewport: ${JSON.stringify(place)}`);
+                assert.equal(place.sideways, false);
+            }
+            assert.deepEqual(page.errors, []);
+            await page.close();
+        });
+    }
+
+    test('the error box scrolls to the box it names, and «OK» tapped far from it scrolls back, its text selected', kCaseTimeout, async () => {
+        const page = await openDevice(kDevices[0]);
+        await tapControl(page, 'Button1');
+        await waitForExercises(page);
+        await page.keyboard.type('x1');
+        await tapControl(page, 'V11');
+        await page.keyboard.type('2');
+        await tapControl(page, 'Button2');
+        await page.waitForSelector('#fq-error[open]', { timeout: 10000 });
+        const named = await placeOf(page, element('V10'));
+        assert.equal(named.inside, true, `the box the error names is out of sight: ${JSON.stringify(named)}`);
+        // The pupil scrolls away behind the box, and taps «OK».
+        await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+        assert.equal((await placeOf(page, element('V10'))).inside, false);
+        await tap(page, '.fq-error-ok');
+        await page.waitForFunction(() => !document.querySelector('#fq-error').open, { timeout: 10000 });
+        assert.equal(await focusedName(page), 'V10');
+        const back = await placeOf(page, element('V10'));
+        assert.equal(back.inside, true, `the named box is out of sight: ${JSON.stringify(back)}`);
+        assert.deepEqual(await page.$eval(element('V10'), (e) => [e.selectionStart, e.selectionEnd]), [0, 2]);
+        await page.close();
+    });
+
+    test('a tablet turned while a test is answered arranges the form anew and keeps the answers', kCaseTimeout, async () => {
+        const upright = kDevices[2];
+        const page = await openDevice(upright);
+        await tapControl(page, 'Button1');
+        await waitForExercises(page);
+        await page.keyboard.type('5');
+        const fits = () => page.waitForFunction(() => {
+            const form = document.querySelector('[data-name="Form1"]').getBoundingClientRect();
+            const root = document.documentElement;
+            return form.right <= root.clientWidth + 0.5 && root.scrollWidth <= root.clientWidth;
+        }, { timeout: 10000 });
+        for (const [width, height, formWidth] of [[1024, 768, 1000], [768, 1024, 344]]) {
+            await page.setViewport({ width, height, ...kTouch });
+            await page.waitForFunction((selector, wanted) => document.querySelector(selector).offsetWidth === wanted,
+                                       { timeout: 10000 }, element('Form1'), formWidth)
+                .catch(() => assert.fail(`the form is not arranged anew at ${width} × ${height}`));
+            await fits();
+            assert.equal(await valueOf(page, 'V10'), '5', 'the answer typed is kept');
+            assert.equal(await focusedName(page), 'V10', 'the box being typed in keeps the keys');
+        }
+        await page.keyboard.type('6');
+        assert.equal(await valueOf(page, 'V10'), '56');
+        await page.close();
+    });
+});

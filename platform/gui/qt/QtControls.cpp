@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -507,6 +508,12 @@ void TForm::SetClientSize(int width, int height) {
     Handle().Bounds.Height = height;
     ChooseZoom(*this);
     ApplyBounds(*this);
+}
+
+// A window has any width it asks for: it is scaled as a whole where its
+// screen is smaller.
+int TForm::RoomWidth() const {
+    return std::numeric_limits<int>::max();
 }
 
 void TForm::SetProgramIcon() {

@@ -64,6 +64,13 @@ EMSCRIPTEN_KEEPALIVE int fq_on_tab(int backwards) {
     return 1;
 }
 
+// The viewport's width has changed: the form shown may arrange itself anew.
+EMSCRIPTEN_KEEPALIVE void fq_on_room(int id) {
+    if (auto* form = dynamic_cast<TForm*>(ControlOf(id)); form && form->OnRoomChange) {
+        Guarded(form->OnRoomChange);
+    }
+}
+
 // Whether the page may be left, as each of its windows may be closed.
 EMSCRIPTEN_KEEPALIVE int fq_on_leave() {
     const std::vector<TForm*> shown = ShownForms();

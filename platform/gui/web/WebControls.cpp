@@ -332,6 +332,11 @@ void TForm::SetClientSize(int width, int height) {
     }
 }
 
+// The viewport's width, less the page's margins.
+int TForm::RoomWidth() const {
+    return fq_room();
+}
+
 // The page's icon is the program's, named by the page itself.
 void TForm::SetProgramIcon() {}
 

@@ -111,6 +111,8 @@ void fq_set_max_length(int id, int characters);
 // The form.
 void fq_show_form(int id, int width, int height);
 void fq_hide_form(int id);
+// The width the page has for a form at its full size.
+int fq_room();
 // The error box.
 void fq_show_error(const char* title, const char* message, int returnFocusTo);
 // Whether the error box is open: 1 if so.

@@ -39,6 +39,7 @@ mergeInto(LibraryManager.library, {
       for (const element of elements) {
         if (element.isConnected) element.focus({preventScroll: true});
       }
+      if (elements.includes(document.activeElement)) Page.reveal(document.activeElement);
     },
 
     // A control the focus is leaving is hidden in a task of its own, a
@@ -124,6 +125,13 @@ mergeInto(LibraryManager.library, {
         }
       });
       window.addEventListener('resize', Page.fit);
+      // The on-screen keyboard narrows the visual viewport: the box being
+      // typed in stays above it.
+      if (window.visualViewport) {
+        window.visualViewport.addEventListener('resize', function () {
+          if (document.activeElement) Page.reveal(document.activeElement);
+        });
+      }
       Page.makeBoxes();
     },
 
@@ -171,21 +179,44 @@ mergeInto(LibraryManager.library, {
     // The form scales as a whole to a viewport narrower than itself; the
     // browser draws the scaled text and frames afresh, sharp at any device
     // pixel ratio.
+    // The form is told when the room changes, and may take another size.
     fit: function () {
       const form = document.querySelector('main.fq-form');
       if (!form) return;
+      const room = Page.room();
+      const told = form.fqRoom;
+      form.fqRoom = room;
+      if (told !== undefined && told !== room) _fq_on_room(Page.elements.indexOf(form));
       const page = form.parentElement;
       const width = form.fqWidth;
       const height = form.fqHeight;
-      // The visual viewport's width at a scale of 1: a mobile browser's
-      // innerWidth takes in a page wider than the device, and reads 1000 on
-      // a tablet held upright. Read without laying out the page.
-      const viewport = window.visualViewport;
-      const room = (viewport ? viewport.width * viewport.scale : window.innerWidth) - 2 * 8;
       const scale = Math.min(1, room / width);
       form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
       page.style.width = Math.floor(width * scale) + 'px';
       page.style.height = Math.floor(height * scale) + 'px';
+    },
+
+    // The width the page has for the form: the visual viewport's at a
+    // scale of 1, less the page's margins. A mobile browser's innerWidth
+    // takes in a page wider than the device, and reads 1000 on a tablet
+    // held upright. Read without laying out the page.
+    room: function () {
+      const viewport = window.visualViewport;
+      const width = viewport ? viewport.width * viewport.scale : window.innerWidth;
+      return Math.floor(width) - 2 * 8;
+    },
+
+    // A control the focus has gone to is scrolled into the middle of the
+    // viewport when it is not wholly inside it.
+    reveal: function (element) {
+      if (!element.closest('.fq-form')) return;
+      const box = element.getBoundingClientRect();
+      const viewport = window.visualViewport;
+      const top = viewport ? viewport.offsetTop : 0;
+      const bottom = top + (viewport ? viewport.height : window.innerHeight);
+      if (box.top < top || box.bottom > bottom) {
+        element.scrollIntoView({block: 'center', inline: 'nearest'});
+      }
     },
 
     // The canvas text is measured on, without laying out the page.
@@ -568,6 +599,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  fq_room__deps: ['$Page'],
+  fq_room: function () {
+    return Page.room();
+  },
+
   fq_hide_form__deps: ['$Page'],
   fq_hide_form: function (id) {
     Page.element(id).parentElement.hidden = true;
@@ -588,6 +624,7 @@ mergeInto(LibraryManager.library, {
       if (!back || !back.isConnected) return;
       back.focus({preventScroll: true});
       if (back.tagName === 'INPUT') back.select();
+      Page.reveal(back);
     };
     Page.focusing = [];
     if (!box.open) box.showModal();

@@ -3,6 +3,8 @@
 
 #include "Win32Handles.h"
 
+#include <limits>
+
 namespace {
 
 // A form is a fixed-size window with a caption that can be minimised.
@@ -331,6 +333,12 @@ void TForm::SetPosition(int left, int top) {
 void TForm::SetClientSize(int width, int height) {
     TRect bounds = Bounds();
     SetBounds({bounds.Left, bounds.Top, width, height});
+}
+
+// A window has any width it asks for: it is scaled as a whole where its
+// screen is smaller.
+int TForm::RoomWidth() const {
+    return std::numeric_limits<int>::max();
 }
 
 namespace {
