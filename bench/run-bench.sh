@@ -75,26 +75,27 @@ clicks() { # PLATFORM_NAME
     echo "| \"Готово!\" to repainted window, $1 | $done_ms ms | | | < 5 ms |"
 }
 
-# The web page in headless Chromium, against the bare page of the same
-# toolchain; and its size over the network (gzip) and unpacked, its
-# licence and zip aside.
+# The web page in headless Chromium, against the static twin of its first
+# screen, from file:// and served on a slow link to a slow processor; and its
+# size over the network (gzip) and unpacked, its licence and zip aside. The
+# ratio is the median of the ratios of loads taken in turn.
 web_page() { # WEB_BUILD_DIR
     local report package=$1/package files=(index.html page.css fraction-quiz.js fraction-quiz.svg
         P052-Roman.woff2 P052-Bold.woff2 P052-BoldItalic.woff2)
     "$here/../tests/web/install-driver.sh" "$1/driver" >/dev/null
-    report=$(node "$here/web/page-bench.mjs" "$1/driver" "$package" "$1/bare" "$runs")
-    # At 1280 x 800 the form fits; at 800 x 600 the page scales it.
-    local suffix viewport handled frame
-    for suffix in "" _scaled; do
-        viewport="Chromium at 1280 × 800"
-        [[ -z $suffix ]] || viewport="Chromium at 800 × 600, the form scaled"
-        versus "start-up to first paint, $viewport" $(figure "$report" first_paint${suffix}_ms) ms "≤ 1.15 ×"
-        versus "start-up to the first control taking a key, $viewport" \
-            $(figure "$report" key_ready${suffix}_ms) ms "≤ 1.15 ×"
-        read -r handled _ <<<"$(figure "$report" start_handled${suffix}_ms)"
-        read -r frame _ <<<"$(figure "$report" start_frame${suffix}_ms)"
-        echo "| \"Старт!\" handled and laid out, $viewport | $handled ms | | | < 16 ms |"
-        echo "| \"Старт!\" to the next frame, $viewport | $frame ms | | | < 16 ms |"
+    report=$(node "$here/web/page-bench.mjs" "$1/driver" "$package" "$1/twin" "$runs")
+    local way how quiz twin ratio frame phone
+    for way in file slow; do
+        how="Chromium from file://"
+        [[ $way == file ]] || how="Chromium served, 150 ms round trip, 1.6 Mbit/s, CPU 4 ×"
+        read -r quiz twin ratio <<<"$(awk -v name="intro_${way}_ms" '$1 == name { print $2, $3, $4 }' <<<"$report")"
+        echo "| the introduction drawn in its font, $how (twin) | $quiz ms | $twin ms | $ratio × | ≤ 1.0 × |"
+        read -r quiz twin ratio <<<"$(awk -v name="key_${way}_ms" '$1 == name { print $2, $3, $4 }' <<<"$report")"
+        echo "| \"Старт!\" taking a key, $how (the twin's paint) | $quiz ms | $twin ms | $ratio × | ≤ 1.25 × |"
+        read -r frame _ <<<"$(figure "$report" frame_${way}_ms)"
+        read -r phone _ <<<"$(figure "$report" frame_${way}_phone_ms)"
+        echo "| \"Старт!\" to the next frame, $how, 1280 × 800 | $frame ms | | | < 16 ms |"
+        echo "| \"Старт!\" to the next frame, $how, a phone's 360 × 640 | $phone ms | | | < 16 ms |"
     done
     local gzip=0 unpacked=0 file
     for file in "${files[@]}"; do

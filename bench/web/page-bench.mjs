@@ -1,94 +1,150 @@
-// The web page's benchmark in headless Chromium, each figure the median of
-// RUNS loads from file://, each load in a fresh browser context:
-//   first_paint_ms      navigation to the first contentful paint
-//   key_ready_ms        navigation to the focus in the first control, which
-//                       then takes a key
-//   start_handled_ms    a click on «Старт!»: its handlers and the layout of
-//                       the exercises they show
-//   start_frame_ms      the click to the first frame after it
-// The first two for the page and the bare page, the others for the page.
-// Each at a viewport the form fits, a laptop's 1280 x 800, and again with
-// _scaled at 800 x 600, narrower than the form, which the page then scales
-// as a whole; the bare page is narrower than either and never scaled.
-//   node page-bench.mjs DRIVER_DIR PACKAGE_DIR BARE_DIR RUNS
+// The web page's benchmark in headless Chromium, against the static twin of
+// its first screen (bench/web/twin.html), loads of the two taken in turn,
+// each in a fresh browser context, RUNS of each, two ways:
+//   file     from file://, neither network nor processor slowed;
+//   slow     served from 127.0.0.1, text compressed as a static server
+//            does, on a slow link and a cheap tablet: 150 ms round trip,
+//            1.6 Mbit/s down, the processor 4 times slower.
+// Each way, at a laptop's 1280 x 800, for the page and the twin:
+//   intro_<way>_ms     navigation to the introduction drawn in its font (the
+//                      largest contentful paint)
+//   key_<way>_ms       navigation to «Старт!» taking a key: the focus in it,
+//                      the program loaded
+// and for the page alone, at 1280 x 800 and at a phone's 360 x 640 (mobile,
+// touch):
+//   frame_<way>[_phone]_ms  a click on «Старт!» to the first frame after it
+// Each line: the name, the page's median, the twin's, and the median of the
+// ratios of loads taken in turn.
+//   node page-bench.mjs DRIVER_DIR PACKAGE_DIR TWIN_DIR RUNS
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 
-const [driverDir, packageDir, bareDir, runsText] = process.argv.slice(2);
+const [driverDir, packageDir, twinDir, runsText] = process.argv.slice(2);
 const require = createRequire(path.join(path.resolve(driverDir), 'package.json'));
 const puppeteer = require('puppeteer-core');
 const runs = Number(runsText) || 21;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const viewports = [['', { width: 1280, height: 800 }], ['_scaled', { width: 800, height: 600 }]];
+const kLaptop = { width: 1280, height: 800 };
+const kPhone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const kSlowLink = { latency: 150, download: 1.6e6 / 8, upload: 750e3 / 8 };
+const kSlowProcessor = 4;
 
-async function load(browser, folder, viewport) {
+const kTypes = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.svg': 'image/svg+xml',
+    '.woff2': 'font/woff2',
+};
+
+// A static server of the two folders on the loopback: /quiz/ and /twin/.
+async function serve() {
+    const roots = { quiz: packageDir, twin: twinDir };
+    const server = createServer(async (request, response) => {
+        const [, root, ...rest] = decodeURIComponent(new URL(request.url, 'http://x').pathname).split('/');
+        const file = path.join(roots[root] ?? '/nonexistent', path.normalize('/' + rest.join('/')));
+        try {
+            let body = await readFile(file);
+            const type = kTypes[path.extname(file)] ?? 'application/octet-stream';
+            const headers = { 'Content-Type': type, 'Cache-Control': 'no-store' };
+            if (/text|svg/.test(type) && /gzip/.test(request.headers['accept-encoding'] ?? '')) {
+                body = gzipSync(body);
+                headers['Content-Encoding'] = 'gzip';
+            }
+            response.writeHead(200, headers).end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+async function load(browser, url, viewport, slow) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(viewport);
+    if (slow) {
+        await page.emulateNetworkConditions(kSlowLink);
+        await page.emulateCPUThrottling(kSlowProcessor);
+    }
     await page.evaluateOnNewDocument(() => {
         window.addEventListener('focusin', () => { window.fqFocusAt ??= performance.now(); }, true);
+        new PerformanceObserver((list) => {
+            window.fqIntroAt = list.getEntries().at(-1).startTime;
+        }).observe({ type: 'largest-contentful-paint', buffered: true });
     });
-    await page.goto(pathToFileURL(path.join(folder, 'index.html')).href, { waitUntil: 'load' });
+    await page.goto(url, { waitUntil: 'load', timeout: 60000 });
     await page.waitForFunction(
-        () => window.fqFocusAt && performance.getEntriesByName('first-contentful-paint').length,
-        { polling: 5, timeout: 30000 });
-    const times = await page.evaluate(() => ({
-        paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
-        ready: window.fqFocusAt,
-    }));
+        () => window.fqFocusAt && window.fqIntroAt && document.fonts.status === 'loaded',
+        { polling: 5, timeout: 60000 });
+    // The paint of the font's letters is reported a frame or two after it.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const times = await page.evaluate(() => ({ intro: window.fqIntroAt, key: window.fqFocusAt }));
     return { context, page, times };
 }
 
 // Once the exercises have been made in the background.
 async function start(page) {
-    await page.waitForSelector('[data-name="Button2"]', { timeout: 30000 });
+    await page.waitForSelector('[data-name="Button2"]', { timeout: 60000 });
     return page.evaluate(() => new Promise((done) => {
         const button = document.querySelector('[data-name="Button1"]');
         let clicked = 0;
         button.addEventListener('click', () => { clicked = performance.now(); }, { capture: true, once: true });
         button.addEventListener('click', () => {
-            void document.body.offsetHeight;
-            const handled = performance.now() - clicked;
-            requestAnimationFrame(() => setTimeout(() => done({ handled, frame: performance.now() - clicked }), 0));
+            requestAnimationFrame(() => setTimeout(() => done(performance.now() - clicked), 0));
         }, { once: true });
         button.click();
     }));
 }
 
+const server = await serve();
 const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--headless=new'],
 });
-const figures = new Map(viewports.map(([suffix]) => [suffix, {
-    quiz: { paint: [], ready: [] }, bare: { paint: [], ready: [] }, handled: [], frame: [],
-}]));
+const ways = {
+    file: { slow: false, url: (name) => pathToFileURL(path.join(name === 'quiz' ? packageDir : twinDir, 'index.html')).href },
+    slow: { slow: true, url: (name) => `${server.origin}/${name}/index.html` },
+};
+const figures = {};
+const add = (name, value) => (figures[name] ??= []).push(value);
 try {
     for (let run = 0; run < runs; ++run) {
-        for (const [suffix, viewport] of viewports) {
-            const at = figures.get(suffix);
-            for (const [name, folder] of [['quiz', packageDir], ['bare', bareDir]]) {
-                const { context, page, times } = await load(browser, folder, viewport);
-                at[name].paint.push(times.paint);
-                at[name].ready.push(times.ready);
-                if (name === 'quiz') {
-                    const clicked = await start(page);
-                    at.handled.push(clicked.handled);
-                    at.frame.push(clicked.frame);
-                }
+        for (const [way, { slow, url }] of Object.entries(ways)) {
+            const loads = {};
+            for (const name of ['quiz', 'twin']) {
+                const { context, page, times } = await load(browser, url(name), kLaptop, slow);
+                loads[name] = times;
+                if (name === 'quiz') add(`frame_${way}`, await start(page));
                 await context.close();
             }
+            add(`intro_${way}:quiz`, loads.quiz.intro);
+            add(`intro_${way}:twin`, loads.twin.intro);
+            add(`intro_${way}:ratio`, loads.quiz.intro / loads.twin.intro);
+            add(`key_${way}:quiz`, loads.quiz.key);
+            add(`key_${way}:twin`, loads.twin.intro);
+            add(`key_${way}:ratio`, loads.quiz.key / loads.twin.intro);
+            const { context, page } = await load(browser, url('quiz'), kPhone, slow);
+            add(`frame_${way}_phone`, await start(page));
+            await context.close();
         }
     }
 } finally {
     await browser.close();
+    server.close();
 }
-const shown = (value) => value.toFixed(1);
-for (const [suffix, at] of figures) {
-    console.log(`first_paint${suffix}_ms`, shown(median(at.quiz.paint)), shown(median(at.bare.paint)));
-    console.log(`key_ready${suffix}_ms`, shown(median(at.quiz.ready)), shown(median(at.bare.ready)));
-    console.log(`start_handled${suffix}_ms`, shown(median(at.handled)));
-    console.log(`start_frame${suffix}_ms`, shown(median(at.frame)));
+const shown = (value) => (value === undefined ? '-' : value.toFixed(value < 10 ? 2 : 1));
+for (const way of Object.keys(ways)) {
+    for (const figure of ['intro', 'key']) {
+        const name = `${figure}_${way}`;
+        console.log(`${name}_ms`, ...['quiz', 'twin', 'ratio'].map((part) => shown(median(figures[`${name}:${part}`]))));
+    }
+    for (const name of [`frame_${way}`, `frame_${way}_phone`]) console.log(`${name}_ms`, shown(median(figures[name])));
 }

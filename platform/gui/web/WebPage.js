@@ -627,6 +627,8 @@ mergeInto(LibraryManager.library, {
       Page.reveal(back);
     };
     Page.focusing = [];
+    // The box it names shows behind it.
+    if (back && back.isConnected) Page.reveal(back);
     if (!box.open) box.showModal();
     box.querySelector('button').focus();
   },
