@@ -23,8 +23,10 @@ packages=(
   libxcb1-dev libxcb-damage0-dev
   # the screen-reader path: accessibility bus and a small AT-SPI client;
   # a real screen reader (Orca), the desktop's accessibility switch
-  # (gsettings), and the Russian locale Orca speaks in (made with localedef)
+  # (gsettings), and the Russian locale Orca speaks in (made with localedef);
+  # the clock the program runs on under Orca, moved on as a sleep moves it
   at-spi2-core dbus dbus-x11 python3-pyatspi orca libglib2.0-bin dconf-gsettings-backend locales
+  libfaketime
   # validators of the desktop entry and the metainfo; the Debian package,
   # built by debhelper and checked by lintian
   desktop-file-utils appstream dpkg-dev debhelper lintian

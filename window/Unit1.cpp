@@ -433,15 +433,23 @@ void TForm1::ShowTimeLeft() {
     if (now == ShownTimeLeft) {
         return;
     }
+    const bool announced = ShownTimeLeft && now.Announced(*ShownTimeLeft);
     ShownTimeLeft = now;
     TimeLeft->SetCaption(now.Text());
+    TimeLeft->SetAccessibleName(now.Speech());
     Button2->SetAccessibleDescription(now.Description());
+    // Said unasked only at 5 minutes and at 1 minute: a pupil who hears
+    // the time every minute, or every second, cannot think.
+    if (announced) {
+        TimeLeft->Announce();
+    }
 }
 
 void TForm1::StopTimeLeft() {
     Countdown->SetEnabled(false);
     TimeLeft->Hide();
     TimeLeft->SetCaption("");
+    TimeLeft->SetAccessibleName("");
     Button2->SetAccessibleDescription("");
 }
 

@@ -126,6 +126,12 @@ public:
     TSize TextExtent() const;
     TSize TextExtent(int wrapWidth) const;
 
+    // Has a screen reader say the label now, once: its accessible name, or
+    // its caption where it has none. Politely, after what the reader is
+    // saying, wherever the focus is, which stays where it is. Changes of
+    // the caption or the name alone are not said.
+    void Announce();
+
 private:
     // The backend's: the label shows the caption.
     void SetNativeCaption(const std::string& caption);

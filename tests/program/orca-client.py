@@ -11,8 +11,13 @@ a new test and its marking. Prints what the pupil heard, step by step.
 With --page, the same on the web page in a browser, which Orca reads in
 browse mode as well: the page read through at the end says its title and
 each exercise once.
+At 5 minutes and at 1 minute left, which the client reaches by moving the
+program's clock on through the file FQ_CLOCK_FILE names, Orca says the time
+left without the focus moving, and at no other moment unasked; «Готово!»
+says it whenever it is reached.
     orca-client.py [--page] ORCA_DEBUG_FILE
 """
+import os
 import re
 import subprocess
 import sys
@@ -28,6 +33,7 @@ ORDER = [(n, box) for n in range(1, 11)
          for box in (["целая часть ответа"] if n >= 5 else []) + ["числитель ответа", "знаменатель ответа"]]
 PAGE = sys.argv[1] == "--page"
 ECHO = re.compile(r"^левый shift")
+CLOCK = os.environ["FQ_CLOCK_FILE"]
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*(?:[\[{]|$)")
 
 
@@ -37,6 +43,7 @@ class Orca:
         self.partial = ""
         self.heard = []
         self.events = []
+        self.skipped = 0
 
     def read(self):
         self.partial += self.file.read()
@@ -47,6 +54,27 @@ class Orca:
             match = SPEECH.search(line)
             if match and match.group(1).strip():
                 self.heard.append(match.group(1).strip())
+
+    def skip(self, seconds, expected):
+        """Moves the program's clock on by the seconds, as a sleep of the
+        computer does, and waits until Orca has said each expected beginning."""
+        start = len(self.heard)
+        self.skipped += seconds
+        # whole at once: the program reads the file as it reads the clock
+        with open(CLOCK + ".new", "w") as clock:
+            clock.write(f"+{self.skipped}\n")
+        os.replace(CLOCK + ".new", CLOCK)
+        deadline = time.time() + 40
+        while not matched(self.heard[start:], expected):
+            if time.time() > deadline:
+                sys.exit(f"gave up waiting for {expected} with the clock {seconds} s on; "
+                         f"heard {self.heard[start:]}")
+            time.sleep(0.05)
+            self.read()
+        print(f"[the clock {seconds} s on]")
+        for utterance in self.heard[start:]:
+            print(f"    «{utterance}»")
+        return self.heard[start:]
 
     def step(self, keys, expected, seconds=40, whole=False):
         """Presses the keys and waits until Orca has said
@@ -190,13 +218,17 @@ def main():
         expect_none(said, r"Старт!|Вам предстоит", "the flat review reads what the exercises cover")
     orca.step("KP_Subtract", [r"^Выйти из режима общего осмотра"])
 
+    # Five minutes left: said unasked, and the focus stays where it is.
+    said = orca.skip(250, [r"^(уведомление )?Осталось 5 минут"])
+    expect_none(said, r"^Пример", "the time left moves the focus")
+
     # A box that cannot be marked: «Готово!» says why and takes the pupil back.
     orca.type(1, "числитель ответа", "1-2")
     orca.step("Tab", [box_name(1, "знаменатель ответа")])
     orca.type(1, "знаменатель ответа", "5")
     # Back in a box, the pupil hears all it holds.
     orca.step("shift+Tab", holding(1, "числитель ответа", r"1-2 выделен"))
-    orca.step("shift+Tab", [f"^Готово! {BUTTON}"])
+    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось 5 минут"])
     error = r"Пример 1, числитель ответа: .*1-2.* — не целое число"
     alert = [r"^Ошибка диалог " + error] if PAGE else [r"^тревога Ошибка", "^" + error]
     said = orca.step("Return", alert, whole=True)
@@ -217,6 +249,7 @@ def main():
         following, box_after = ORDER[i + 1]
         said = orca.step("Tab", [box_name(following, box_after), rf"^Пример {following}: "], whole=True)
         expect_once(said, rf"^Пример {following}: ", f"exercise {following} with its box")
+        expect_none(said, r"Остал", "the time left said unasked")
         exercises.setdefault(following, exercise(first(said, rf"^Пример {following}: ").rstrip(".")))
 
     # «Готово!»: the marking, its count and grade, then the first box.
@@ -242,7 +275,16 @@ def main():
     expect_none(said, r"Правильный ответ|Тест проверен", "the new test says the last one's marking")
     expect_none(said, r"только для чтения", "the first box of a new test is called read only")
     expect_once(said, r"^Пример 1: ", "the new test's first exercise")
-    orca.step("shift+Tab", [f"^Готово! {BUTTON}"])
+
+    # One minute left: said unasked once; the seconds of the last minute
+    # are not, and «Готово!» says what is left.
+    said = orca.skip(500, [r"^(уведомление )?Осталась 1 минута"])
+    expect_none(said, r"^Пример", "the time left moves the focus")
+    orca.skip(45, [])
+    for keys, box in (("Tab", "знаменатель ответа"), ("shift+Tab", "числитель ответа")):
+        said = orca.step(keys, [box_name(1, box)], whole=True)
+        expect_none(said, r"Остал", "a second of the last minute said unasked")
+    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось меньше минуты"])
     orca.step("Return", [r"^Тест проверен\. Верных ответов: 0 из 10\. Неудовлетворительно\. Твоя оценка - 2",
                          box_name(1, "числитель ответа"), r"^Пример 1: .+\. Не верно! Правильный ответ: .+"])
     if PAGE:

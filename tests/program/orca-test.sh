@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The test taken with a real screen reader, Orca, from the keyboard alone:
 # a D-Bus session with the accessibility bus, Orca in Russian with a silent
-# speech back-end, the program, then the client that presses the keys and
-# listens to what Orca says. What Orca said, its whole debug output and the
+# speech back-end, the program, then the client that presses the keys,
+# moves the program's clock on, and listens to what Orca says. What Orca said, its whole debug output and the
 # transcript of the test, are kept in ARTEFACTS. With a BROWSER (firefox or
 # chromium), PROGRAM is the folder of the web page, which that browser opens.
 #   orca-test.sh PROGRAM ARTEFACTS [BROWSER]
@@ -58,18 +58,31 @@ orca_speaks() {
 }
 wait_for "Orca to speak" orca_speaks
 
+# The program's clocks, or the browser's, run as the system's, moved on by
+# the offset the client writes into the clock file, as a sleep of the
+# computer moves them: the pupil hears the time left at 5 minutes and at
+# 1 minute without waiting for them.
+clock=$work/clock
+echo "+0" >"$clock"
+faketime=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+[[ -e $faketime ]] || fail "libfaketime is not installed"
+moved_clock=(LD_PRELOAD="$faketime" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO_CACHE=1)
+# the sanitizer's runtime need not come first, with the clock's before it
+[[ -v ASAN_OPTIONS ]] && moved_clock+=(ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0")
+
 # The program exposes itself because Orca has switched accessibility on.
 if [[ -n $browser ]]; then
     source "$here/page-session.sh"
-    start_browser "$browser" "$program"
+    start_browser "$browser" "$program" "${moved_clock[@]}"
     client=(--page)
 else
-    start_program "$program" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+    start_program "$program" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "${moved_clock[@]}"
     client=()
 fi
 xdotool windowactivate --sync "$window"
 status=0
-timeout 240 /usr/bin/python3 "$here/orca-client.py" "${client[@]}" "$speech" >"$artefacts/transcript.txt" || status=$?
+FQ_CLOCK_FILE=$clock timeout 240 /usr/bin/python3 "$here/orca-client.py" "${client[@]}" "$speech" \
+    >"$artefacts/transcript.txt" || status=$?
 cp "$speech" "$artefacts/orca.debug"
 cat "$artefacts/transcript.txt"
 ((status == 0)) || fail "the pupil did not hear the test through"

@@ -474,13 +474,14 @@ TEST(TimeLeft, IsShownFromTheStartToTheMarking) {
     EXPECT_FALSE(shown.Showing());
     window.Start();
     window.Box("V10").SetFocus();
-    const auto expect = [&](const char* text, const char* description) {
+    const auto expect = [&](const char* text, const char* speech, const char* description) {
         EXPECT_EQ(shown.Caption(), text);
+        EXPECT_EQ(shown.AccessibleName(), speech);
         EXPECT_TRUE(shown.Showing()) << text;
         EXPECT_EQ(shown.Bounds(), place) << text;
         EXPECT_EQ(window.Form->Button2->AccessibleDescription(), description);
     };
-    expect("Осталось 10 мин", "Осталось 10 минут");
+    expect("Осталось 10 мин", "Осталось 10 минут", "Осталось 10 минут");
     EXPECT_LE(shown.TextExtent().Width, place.Width) << "the longest text fits";
 
     const auto skipTo = [&](milliseconds left) {
@@ -489,20 +490,22 @@ TEST(TimeLeft, IsShownFromTheStartToTheMarking) {
     skipTo(milliseconds(7 * 60000 + 30000));
     EXPECT_TRUE(Testing::WaitUntil([&] { return shown.Caption() == "Осталось 7 мин"; }))
         << shown.Caption();
-    expect("Осталось 7 мин", "Осталось 7 минут");
+    expect("Осталось 7 мин", "Осталось 7 минут", "Осталось 7 минут");
 
     struct TPoint {
         int Left; // milliseconds
         const char* Text;
+        const char* Speech;
         const char* Description;
     };
-    for (const TPoint& point : {TPoint{60000, "Осталось 1 мин", "Осталась 1 минута"},
-                                TPoint{59000, "Осталось 59 с", "Осталось меньше минуты"},
-                                TPoint{1000, "Осталось 1 с", "Осталось меньше минуты"}}) {
+    for (const TPoint& point :
+         {TPoint{60000, "Осталось 1 мин", "Осталась 1 минута", "Осталась 1 минута"},
+          TPoint{59000, "Осталось 59 с", "Осталось 59 секунд", "Осталось меньше минуты"},
+          TPoint{1000, "Осталось 1 с", "Осталась 1 секунда", "Осталось меньше минуты"}}) {
         // Just past the edge: the window may look a millisecond after it.
         skipTo(milliseconds(point.Left - 50));
         Testing::Press(TKey::Backspace);
-        expect(point.Text, point.Description);
+        expect(point.Text, point.Speech, point.Description);
     }
     EXPECT_TRUE(window.Form->Button2->Showing());
 
@@ -515,7 +518,7 @@ TEST(TimeLeft, IsShownFromTheStartToTheMarking) {
     // The next test has its ten minutes again.
     window.Form->Button1->SetFocus();
     Testing::Press(TKey::Space);
-    expect("Осталось 10 мин", "Осталось 10 минут");
+    expect("Осталось 10 мин", "Осталось 10 минут", "Осталось 10 минут");
     window.Done();
     EXPECT_FALSE(shown.Showing());
     EXPECT_TRUE(window.Reports.empty());

@@ -223,6 +223,9 @@ QAccessibleInterface* Accessible(const QString& className, QObject* object) {
     if (widget && widget->isWindow() && className == QLatin1String("QWidget")) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
+    if (widget && widget->property(kNotification).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
     return nullptr;
 }
 

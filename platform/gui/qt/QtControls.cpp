@@ -361,6 +361,24 @@ bool TLabel::WordWrap() const {
     return As<QLabel>(*this)->wordWrap();
 }
 
+// A label's news is a notification, which a screen reader says as it
+// shows: a widget of no size beside the label, shown again with each.
+void TLabel::Announce() {
+    QWidget* label = WidgetOf(*this);
+    const QString name = label->objectName() + QStringLiteral("-news");
+    auto* news = label->parentWidget()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    if (!news) {
+        news = new QWidget(label->parentWidget());
+        news->setObjectName(name);
+        news->setProperty(kNotification, true);
+        news->setAttribute(Qt::WA_TransparentForMouseEvents);
+        news->setGeometry(label->x(), label->y(), 0, 0);
+    }
+    news->hide();
+    news->setAccessibleName(ToQt(AccessibleName().empty() ? Caption() : AccessibleName()));
+    news->show();
+}
+
 TSize TLabel::TextExtent() const {
     const QSize size = As<QLabel>(*this)->sizeHint();
     const double zoom = ZoomOf(*this);

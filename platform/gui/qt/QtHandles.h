@@ -61,6 +61,8 @@ TControl* ControlOf(const TForm& form, const QWidget* widget);
 // QtAccessible.cpp: gives the forms and the boxes made from now on what a
 // screen reader asks of them; once is enough.
 void InstallAccessibility();
+// A widget with this property set is a notification for a screen reader.
+inline constexpr const char* kNotification = "fqNotification";
 
 // QtGraphics.cpp: texts, colours and fonts.
 //

@@ -209,6 +209,11 @@ void TLabel::SetNativeCaption(const std::string& caption) {
     }
 }
 
+// The page's spoken region is polite: said after what is being said.
+void TLabel::Announce() {
+    fq_announce((AccessibleName().empty() ? Caption() : AccessibleName()).c_str());
+}
+
 std::string TLabel::Caption() const {
     return Handle().Caption;
 }

@@ -188,6 +188,12 @@ void TLabel::SetNativeCaption(const std::string& caption) {
     NotifyAccessibleChange(Handle(), EVENT_OBJECT_NAMECHANGE);
 }
 
+// As a live region: a screen reader reads the label's name when it hears
+// of the change.
+void TLabel::Announce() {
+    NotifyAccessibleChange(Handle(), EVENT_OBJECT_LIVEREGIONCHANGED);
+}
+
 std::string TLabel::Caption() const {
     const std::wstring& caption = Handle().Caption;
     return Utf8(caption.data(), static_cast<int>(caption.size()));
