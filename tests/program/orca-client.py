@@ -12,9 +12,9 @@ With --page, the same on the web page in a browser, which Orca reads in
 browse mode as well: the page read through at the end says its title and
 each exercise once.
 At 5 minutes and at 1 minute left, which the client reaches by moving the
-program's clock on through the file FQ_CLOCK_FILE names, Orca says the time
-left without the focus moving, and at no other moment unasked; «Готово!»
-says it whenever it is reached.
+desktop program's clock on through the file FQ_CLOCK_FILE names, Orca says
+the time left without the focus moving, and at no other moment unasked;
+«Готово!» says it whenever it is reached.
     orca-client.py [--page] ORCA_DEBUG_FILE
 """
 import os
@@ -219,8 +219,9 @@ def main():
     orca.step("KP_Subtract", [r"^Выйти из режима общего осмотра"])
 
     # Five minutes left: said unasked, and the focus stays where it is.
-    said = orca.skip(250, [r"^(уведомление )?Осталось 5 минут"])
-    expect_none(said, r"^Пример", "the time left moves the focus")
+    if not PAGE:
+        said = orca.skip(250, [r"^(уведомление )?Осталось 5 минут"])
+        expect_none(said, r"^Пример", "the time left moves the focus")
 
     # A box that cannot be marked: «Готово!» says why and takes the pupil back.
     orca.type(1, "числитель ответа", "1-2")
@@ -228,7 +229,7 @@ def main():
     orca.type(1, "знаменатель ответа", "5")
     # Back in a box, the pupil hears all it holds.
     orca.step("shift+Tab", holding(1, "числитель ответа", r"1-2 выделен"))
-    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось 5 минут"])
+    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось \d+ минут" if PAGE else r".*Осталось 5 минут"])
     error = r"Пример 1, числитель ответа: .*1-2.* — не целое число"
     alert = [r"^Ошибка диалог " + error] if PAGE else [r"^тревога Ошибка", "^" + error]
     said = orca.step("Return", alert, whole=True)
@@ -278,13 +279,14 @@ def main():
 
     # One minute left: said unasked once; the seconds of the last minute
     # are not, and «Готово!» says what is left.
-    said = orca.skip(500, [r"^(уведомление )?Осталась 1 минута"])
-    expect_none(said, r"^Пример", "the time left moves the focus")
-    orca.skip(45, [])
-    for keys, box in (("Tab", "знаменатель ответа"), ("shift+Tab", "числитель ответа")):
-        said = orca.step(keys, [box_name(1, box)], whole=True)
-        expect_none(said, r"Остал", "a second of the last minute said unasked")
-    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось меньше минуты"])
+    if not PAGE:
+        said = orca.skip(500, [r"^(уведомление )?Осталась 1 минута"])
+        expect_none(said, r"^Пример", "the time left moves the focus")
+        orca.skip(45, [])
+        for keys, box in (("Tab", "знаменатель ответа"), ("shift+Tab", "числитель ответа")):
+            said = orca.step(keys, [box_name(1, box)], whole=True)
+            expect_none(said, r"Остал", "a second of the last minute said unasked")
+    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось \d+ минут" if PAGE else r".*Осталось меньше минуты"])
     orca.step("Return", [r"^Тест проверен\. Верных ответов: 0 из 10\. Неудовлетворительно\. Твоя оценка - 2",
                          box_name(1, "числитель ответа"), r"^Пример 1: .+\. Не верно! Правильный ответ: .+"])
     if PAGE:

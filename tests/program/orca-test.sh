@@ -58,10 +58,11 @@ orca_speaks() {
 }
 wait_for "Orca to speak" orca_speaks
 
-# The program's clocks, or the browser's, run as the system's, moved on by
-# the offset the client writes into the clock file, as a sleep of the
-# computer moves them: the pupil hears the time left at 5 minutes and at
-# 1 minute without waiting for them.
+# The program's clocks run as the system's, moved on by the offset the
+# client writes into the clock file, as a sleep of the computer moves them:
+# the pupil hears the time left at 5 minutes and at 1 minute without
+# waiting for them. A browser does not start with its clocks so replaced:
+# on the page the client leaves the clock alone.
 clock=$work/clock
 echo "+0" >"$clock"
 faketime=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
@@ -73,7 +74,7 @@ moved_clock=(LD_PRELOAD="$faketime" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO
 # The program exposes itself because Orca has switched accessibility on.
 if [[ -n $browser ]]; then
     source "$here/page-session.sh"
-    start_browser "$browser" "$program" "${moved_clock[@]}"
+    start_browser "$browser" "$program"
     client=(--page)
 else
     start_program "$program" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "${moved_clock[@]}"

@@ -2,16 +2,15 @@
 # screen reader, sourced after xsession.sh: the browser with a fresh profile
 # of its own, in Russian, exposing the page over AT-SPI.
 
-# start_browser firefox|chromium FOLDER [NAME=VALUE...]: opens FOLDER's
-# index.html in a browser with the given settings too, and waits until the
-# browser's window shows with the page's title. Sets $pid and $window.
+# start_browser firefox|chromium FOLDER: opens FOLDER's index.html and waits
+# until the browser's window shows with the page's title. Sets $pid and
+# $window.
 start_browser() {
     local browser=$1 page
     page="file://$(cd "$2" && pwd)/index.html"
-    shift 2
     local settings=(PATH="$PATH" HOME="$HOME" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
         DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
-        DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "$@")
+        DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS")
     [[ -v LOCPATH ]] && settings+=(LOCPATH="$LOCPATH")
     local profile=$work/profile
     mkdir -p "$profile"
