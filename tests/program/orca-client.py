@@ -231,7 +231,7 @@ def main():
     orca.step("shift+Tab", holding(1, "числитель ответа", r"1-2 выделен"))
     orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось \d+ минут" if PAGE else r".*Осталось 5 минут"])
     error = r"Пример 1, числитель ответа: .*1-2.* — не целое число"
-    alert = [r"^Ошибка диалог " + error] if PAGE else [r"^тревога Ошибка", "^" + error]
+    alert = [".*" + error] if PAGE else [r"^тревога Ошибка", "^" + error]
     said = orca.step("Return", alert, whole=True)
     expect_once(said, error, "the error")
     orca.step("Return", [box_name(1, "числитель ответа")])

@@ -147,11 +147,14 @@ mergeInto(LibraryManager.library, {
       status.setAttribute('aria-atomic', 'true');
       const box = document.createElement('dialog');
       box.id = 'fq-error';
-      // A plain dialog, which says its title and text once, as the focus
-      // comes to «OK»: an alert dialog would have Chromium tell it twice
-      // more, as an alert shown.
+      // An alert dialog named by its title, whose text is told with «OK»,
+      // where the focus opens: a screen reader that takes the dialog for
+      // the place it already was, as the page behind it leaves its view
+      // (Orca, at times in Firefox and always in Chromium), still says
+      // the text with the button. Chromium also tells an alert dialog as
+      // an alert shown.
+      box.setAttribute('role', 'alertdialog');
       box.setAttribute('aria-labelledby', 'fq-error-title');
-      box.setAttribute('aria-describedby', 'fq-error-text');
       const title = document.createElement('p');
       title.id = 'fq-error-title';
       title.className = 'fq-error-title';
@@ -163,6 +166,7 @@ mergeInto(LibraryManager.library, {
       const ok = document.createElement('button');
       ok.type = 'button';
       ok.className = 'fq-error-ok';
+      ok.setAttribute('aria-describedby', 'fq-error-text');
       ok.textContent = 'OK';
       ok.addEventListener('click', function () {
         box.close();

@@ -108,10 +108,10 @@ EM_JS(char*, OpenDialog, (), {
     return text;
 });
 
-// The text of the element that the attribute of the element ID names
-// (aria-labelledby, aria-describedby), as a string of malloc's.
-EM_JS(char*, NamedText, (const char* id, const char* attribute), {
-    const element = document.getElementById(UTF8ToString(id));
+// The text of the element that the attribute of the first element SELECTOR
+// finds names (aria-labelledby, aria-describedby), as a string of malloc's.
+EM_JS(char*, NamedText, (const char* selector, const char* attribute), {
+    const element = document.querySelector(UTF8ToString(selector));
     const named = element && document.getElementById(element.getAttribute(UTF8ToString(attribute)));
     const value = named ? named.textContent : "";
     const size = lengthBytesUTF8(value) + 1;
@@ -268,8 +268,11 @@ bool WatchMessageBox(const std::function<void()>& open,
     }
     const bool content = WaitUntil(
         [&] {
-            return look({Taken(NamedText(dialog.c_str(), "aria-labelledby")),
-                         Taken(NamedText(dialog.c_str(), "aria-describedby")), PictureOf(dialog)});
+            const std::string box = "#" + dialog;
+            return look(
+                {Taken(NamedText(box.c_str(), "aria-labelledby")),
+                 Taken(NamedText((box + " [aria-describedby]").c_str(), "aria-describedby")),
+                 PictureOf(dialog)});
         },
         milliseconds);
     Press(TKey::Enter);
