@@ -51,6 +51,7 @@ struct TControlLayout {
     int Top;
     const char* Caption;
     bool Visible;
+    bool Decorative = false; // drawn, and found by no screen reader
 };
 
 // The controls that stand outside the exercise rows, by their names.
@@ -138,8 +139,9 @@ struct TRowLabel {
 using TReceiver = std::variant<std::monostate, TRowLabel, TAnswerBox>;
 
 // What each piece is: its style (in the column, ColumnStyle where it has
-// one), its fixed caption, what receives it, and
-// whether it shows.
+// one), its fixed caption, what receives it, whether it shows, and whether
+// a screen reader finds it: the row says its exercise whole, so the labels
+// that draw it are decorative.
 struct TPieceLayout {
     TPiece Piece;
     const TStyle* Style;
@@ -147,6 +149,7 @@ struct TPieceLayout {
     TReceiver Receiver = {};
     bool Visible = true;
     const TStyle* ColumnStyle = nullptr;
+    bool Decorative = true;
 };
 
 const TPieceLayout& PieceLayout(TPiece piece);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -118,6 +119,9 @@ T& MakeControl(TForm& form, TWinControl& parent, const TControlLayout& layout) {
         control.SetColor(FormLayout().Color);
     }
     control.SetVisible(layout.Visible);
+    if constexpr (std::is_same_v<T, TLabel>) {
+        control.SetDecorative(layout.Decorative);
+    }
     return control;
 }
 
@@ -283,8 +287,10 @@ TControl& TForm1::MakePiece(int number, std::size_t index) {
     const TPlacement& p = ExerciseRows(Arranged).at(number - 1).Pieces[index - 1];
     const TSpot spot = RowSpot(number, index, Arranged);
     if (p.Piece == TPiece::Operator) {
-        return MakeControl<TLabel>(*this, *GroupBox1, *spot.Style, "", spot.Left, spot.Top,
-                                   OperatorCaption(number));
+        TLabel& label = MakeControl<TLabel>(*this, *GroupBox1, *spot.Style, "", spot.Left, spot.Top,
+                                            OperatorCaption(number));
+        label.SetDecorative(PieceLayout(p.Piece).Decorative);
+        return label;
     }
     const TPieceLayout& piece = PieceLayout(p.Piece);
     TRowControls& row = Row(number);
@@ -302,6 +308,7 @@ TControl& TForm1::MakePiece(int number, std::size_t index) {
     if (!piece.Visible) {
         label.Hide();
     }
+    label.SetDecorative(piece.Decorative);
     if (written) {
         row.*written->Member = &label;
     }

@@ -121,6 +121,11 @@ public:
     void SetWordWrap(bool wordWrap);
     bool WordWrap() const;
 
+    // A decorative label is drawn as any other, and no screen reader finds
+    // it: it is a piece of a picture that another control says whole.
+    void SetDecorative(bool decorative);
+    bool Decorative() const;
+
     // The room the caption needs in the label's font: on one line, or
     // wrapped at the given width.
     TSize TextExtent() const;

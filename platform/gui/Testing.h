@@ -69,6 +69,10 @@ bool WatchMessageBox(const std::function<void()>& open,
                      const std::function<bool(const TMessageBoxView&)>& look,
                      int milliseconds = 10000);
 
+// Whether a screen reader finds the control among the children of its form
+// or group box, as the platform's accessibility interface gives them.
+bool ScreenReaderFinds(const TControl& control);
+
 // Handles the events that are waiting.
 void ProcessMessages();
 

@@ -50,6 +50,22 @@ TEST_F(Contract, ALabelThatIsNotAutosizedKeepsItsBounds) {
     EXPECT_EQ(label.Bounds(), (TRect{200, 50, 40, 20}));
 }
 
+// A decorative label is drawn as any other, and no screen reader finds it;
+// made plain again, it is found again.
+TEST_F(Contract, ADecorativeLabelIsDrawnAndFoundByNoScreenReader) {
+    TLabel& label = Form.Verdict;
+    label.SetCaption("Верно!");
+    EXPECT_TRUE(Testing::ScreenReaderFinds(label));
+    label.SetDecorative(true);
+    EXPECT_TRUE(label.Decorative());
+    EXPECT_FALSE(Testing::ScreenReaderFinds(label));
+    EXPECT_TRUE(Testing::ScreenReaderFinds(Form.First)) << "the box beside it is lost too";
+    EXPECT_TRUE(Testing::WaitUntil([&] { return CountOf(Testing::Grab(label), clRed, 96) > 0; }))
+        << "the label is not drawn";
+    label.SetDecorative(false);
+    EXPECT_TRUE(Testing::ScreenReaderFinds(label));
+}
+
 // What a label is given is what it shows: markup is no markup, "&" is no
 // mnemonic. Its ink is far wider than the letter alone.
 TEST_F(Contract, ALabelShowsItsCaptionAsGiven) {

@@ -257,8 +257,9 @@ def main():
     orca.step("Tab", [f"^Готово! {BUTTON}"])
     verdict = r"\. Верно! Правильный ответ: .+"
     first_answer = re.escape(typed[1, "числитель ответа"])
-    orca.step("Return", [r"^Тест проверен\. Верных ответов: 10 из 10\. Отлично! Твоя оценка - 5"] +
-              holding(1, "числитель ответа", rf"{first_answer}\.?$") + [r"^Пример 1: .+" + verdict])
+    said = orca.step("Return", [r"^Тест проверен\. Верных ответов: 10 из 10\. Отлично! Твоя оценка - 5"] +
+                     holding(1, "числитель ответа", rf"{first_answer}\.?$") + [r"^Пример 1: .+" + verdict])
+    expect_none(said, r"\| \||___|^[+=-]$", "the marking reads the drawn pieces")
     # A marked box is read-only: reading it by words keeps the keyboard.
     review_by_word(orca, typed[1, "числитель ответа"])
 

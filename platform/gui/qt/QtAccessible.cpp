@@ -1,9 +1,8 @@
 // What a screen reader finds of the library's controls on Qt: a form is a
-// frame, with its title; a box a one-line editable text that answers every
-// question about its text at every offset, the end of the text included,
-// where the toolkit's own line edit never returns from some, and gives its
-// text as one run, where the toolkit's gives empty runs that have a reader
-// say the text without its last character.
+// frame, with its title, and its decorative labels are left out; a box a one-line editable text
+// that answers every question about its text at every offset, the end of the text included, where
+// the toolkit's own line edit never returns from some, and gives its text as one run, where the
+// toolkit's gives empty runs that have a reader say the text without its last character.
 
 #include "QtHandles.h"
 
@@ -215,21 +214,66 @@ private:
     int Offset(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
+constexpr const char* kDecorative = "fq-decorative";
+
+// The widgets on a form or a group box's area that a screen reader finds.
+std::vector<QWidget*> SpokenChildren(const QWidget& container) {
+    std::vector<QWidget*> children;
+    for (QObject* object : container.children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && !child->isWindow() && !IsDecorativeWidget(*child)) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
+
+// A form, as a frame, or the plain area of a group box that its controls
+// stand on, with the children a screen reader finds.
+class TContainerAccessible : public QAccessibleWidget {
+public:
+    explicit TContainerAccessible(QWidget* container)
+        : QAccessibleWidget(container,
+                            container->isWindow() ? QAccessible::Window : QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(SpokenChildren(*widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> children = SpokenChildren(*widget());
+        return index >= 0 && index < static_cast<int>(children.size())
+                   ? QAccessible::queryAccessibleInterface(children[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> children = SpokenChildren(*widget());
+        const auto found =
+            std::find(children.begin(), children.end(), child ? child->object() : nullptr);
+        return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    }
+};
+
 QAccessibleInterface* Accessible(const QString& className, QObject* object) {
     if (auto* box = qobject_cast<QLineEdit*>(object)) {
         return new TBoxAccessible(box);
     }
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->isWindow() && className == QLatin1String("QWidget")) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    }
     if (widget && widget->property(kNotification).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (widget && className == QLatin1String("QWidget")) {
+        return new TContainerAccessible(widget);
     }
     return nullptr;
 }
 
 } // namespace
+
+void SetDecorativeWidget(QWidget& widget, bool decorative) {
+    widget.setProperty(kDecorative, decorative);
+}
+
+bool IsDecorativeWidget(const QWidget& widget) {
+    return widget.property(kDecorative).toBool();
+}
 
 void InstallAccessibility() {
     static const bool installed = [] {

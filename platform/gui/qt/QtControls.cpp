@@ -379,6 +379,14 @@ void TLabel::Announce() {
     news->show();
 }
 
+void TLabel::SetDecorative(bool decorative) {
+    SetDecorativeWidget(*WidgetOf(*this), decorative);
+}
+
+bool TLabel::Decorative() const {
+    return IsDecorativeWidget(*WidgetOf(*this));
+}
+
 TSize TLabel::TextExtent() const {
     const QSize size = As<QLabel>(*this)->sizeHint();
     const double zoom = ZoomOf(*this);

@@ -58,9 +58,12 @@ inline QWidget* WidgetOf(const TControl& control) {
 // there is one.
 TControl* ControlOf(const TForm& form, const QWidget* widget);
 
-// QtAccessible.cpp: gives the forms and the boxes made from now on what a
-// screen reader asks of them; once is enough.
+// QtAccessible.cpp: gives the forms, their areas and the boxes made from
+// now on what a screen reader asks of them; once is enough. A decorative
+// widget is left out of its parent's children for a screen reader.
 void InstallAccessibility();
+void SetDecorativeWidget(QWidget& widget, bool decorative);
+bool IsDecorativeWidget(const QWidget& widget);
 // A widget with this property set is a notification for a screen reader.
 inline constexpr const char* kNotification = "fqNotification";
 

@@ -5,6 +5,7 @@
 
 #include "QtHandles.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -177,6 +178,18 @@ void ProcessMessages() {
 
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
     return QTest::qWaitFor(condition, milliseconds);
+}
+
+bool ScreenReaderFinds(const TControl& control) {
+    QWidget* widget = WidgetOf(control);
+    QAccessibleInterface* container = QAccessible::queryAccessibleInterface(widget->parentWidget());
+    for (int i = 0; container && i < container->childCount(); ++i) {
+        const QAccessibleInterface* child = container->child(i);
+        if (child && child->object() == widget) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Testing

@@ -227,6 +227,15 @@ bool TLabel::WordWrap() const {
     return Handle().WordWrap;
 }
 
+void TLabel::SetDecorative(bool decorative) {
+    Handle().Decorative = decorative;
+    fq_set_decorative(Handle().Id, decorative);
+}
+
+bool TLabel::Decorative() const {
+    return Handle().Decorative;
+}
+
 TSize TLabel::TextExtent() const {
     return TextExtent(0);
 }

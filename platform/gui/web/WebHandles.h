@@ -40,6 +40,7 @@ struct TControl::THandle {
     // the pupil types into.
     std::string Caption;
     bool WordWrap = false;
+    bool Decorative = false;
     bool ReadOnly = false;
     int MaxLength = 0; // 0: no limit
     std::string AccessibleName;
@@ -99,6 +100,7 @@ int fq_focused();
 void fq_set_text(int id, const char* text);
 char* fq_text(int id);
 void fq_set_word_wrap(int id, int wordWrap);
+void fq_set_decorative(int id, int decorative);
 void fq_measure(const char* font, const char* text, int wrapWidth, int* width, int* height);
 void fq_set_accessible_name(int id, const char* name);
 void fq_set_accessible_description(int id, const char* description);

@@ -486,6 +486,16 @@ mergeInto(LibraryManager.library, {
     Page.element(id).classList.toggle('fq-wrap', !!wordWrap);
   },
 
+  // A decorative label is hidden from screen readers, browse mode included.
+  fq_set_decorative__deps: ['$Page'],
+  fq_set_decorative: function (id, decorative) {
+    if (decorative) {
+      Page.element(id).setAttribute('aria-hidden', 'true');
+    } else {
+      Page.element(id).removeAttribute('aria-hidden');
+    }
+  },
+
   // One line is measured on a canvas, without laying out the page; a
   // wrapped paragraph by the page's own layout, at its width, in the same
   // layout as the lines of the fonts not measured yet. The lines of the

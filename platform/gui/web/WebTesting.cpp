@@ -37,6 +37,13 @@ EM_ASYNC_JS(void, WaitForPaint, (), {
     });
 });
 
+// Whether the element ID is on the page and no screen reader is told to
+// pass it over.
+EM_JS(int, Spoken, (const char* id), {
+    const element = document.getElementById(UTF8ToString(id));
+    return element && !element.closest('[aria-hidden="true"]') ? 1 : 0;
+});
+
 // The middle of the element ID, in the viewport's CSS pixels, written to X
 // and Y; false when it is not on the page.
 EM_JS(int, MiddleOf, (const char* id, double* x, double* y), {
@@ -295,6 +302,10 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
         emscripten_sleep(5);
     }
     return true;
+}
+
+bool ScreenReaderFinds(const TControl& control) {
+    return Spoken(ElementId(control).c_str()) != 0;
 }
 
 } // namespace Testing

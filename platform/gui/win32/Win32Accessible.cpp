@@ -3,7 +3,8 @@
 // description and role the library gives it; a box's text can be read and
 // written and a button pressed. The labels, which are drawn and have no
 // window, are the simple elements of their form's or group box's object,
-// among its windows in the order they were made.
+// among its windows in the order they were made; a decorative label is
+// none, and is never told of.
 //
 // COM and the accessibility library are loaded when a screen reader first
 // asks, not with the program: under Wine loading them at start-up costs
@@ -104,6 +105,11 @@ HRESULT Number(long value, VARIANT* result) {
     result->vt = VT_I4;
     result->lVal = value;
     return S_OK;
+}
+
+// A child that a screen reader finds: all but a decorative label.
+bool Spoken(const TControl::THandle* child) {
+    return !child->Decorative;
 }
 
 // A button that a screen reader may press: one that a click would press.
@@ -368,7 +374,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
         if (const TControl::THandle* self = Control()) {
-            *count = static_cast<long>(self->Children.size());
+            *count = static_cast<long>(
+                std::count_if(self->Children.begin(), self->Children.end(), Spoken));
             return S_OK;
         }
         return Standard->get_accChildCount(count);
@@ -394,7 +401,8 @@ public:
         ScreenToClient(Window, &at);
         for (auto label = self->Children.rbegin(); label != self->Children.rend(); ++label) {
             RECT area = LabelArea(**label);
-            if (!(*label)->Window && LabelShowing(**label) && PtInRect(&area, at)) {
+            if (!(*label)->Window && Spoken(*label) && LabelShowing(**label) &&
+                PtInRect(&area, at)) {
                 return Number((*label)->ChildId, child);
             }
         }
@@ -461,7 +469,7 @@ private:
             return nullptr;
         }
         for (const TControl::THandle* candidate : self->Children) {
-            if (candidate->ChildId == child.lVal) {
+            if (candidate->ChildId == child.lVal && Spoken(candidate)) {
                 return candidate;
             }
         }
@@ -482,6 +490,9 @@ private:
             VARIANT entry;
             entry.vt = VT_EMPTY;
             IDispatch* object = nullptr;
+            if (!Spoken(child)) {
+                continue;
+            }
             if (!child->Window) {
                 Number(child->ChildId, &entry);
             } else if (SUCCEEDED(Ole()->AccessibleObjectFromWindow(
@@ -521,7 +532,7 @@ LRESULT AccessibleObject(const TControl::THandle& handle, WPARAM flags, LPARAM o
 // A screen reader hears of what it can see.
 void NotifyAccessibleChange(const TControl::THandle& handle, DWORD event) {
     HWND host = HostOf(handle);
-    if (host && IsWindowVisible(host)) {
+    if (host && IsWindowVisible(host) && Spoken(&handle)) {
         NotifyWinEvent(event, host, OBJID_CLIENT, handle.Window ? CHILDID_SELF : handle.ChildId);
     }
 }

@@ -208,6 +208,14 @@ bool TLabel::WordWrap() const {
     return Handle().WordWrap;
 }
 
+void TLabel::SetDecorative(bool decorative) {
+    Handle().Decorative = decorative;
+}
+
+bool TLabel::Decorative() const {
+    return Handle().Decorative;
+}
+
 namespace {
 
 // The room a label's caption takes in its font, as its parent draws it: on

@@ -38,6 +38,7 @@ struct TControl::THandle {
     bool Visible = true;
     bool Enabled = true;
     bool WordWrap = false;
+    bool Decorative = false; // no screen reader finds it
 
     // A box's and a button's: the standard control's own window procedure.
     WNDPROC NativeProc = nullptr;

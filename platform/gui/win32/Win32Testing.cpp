@@ -6,9 +6,12 @@
 
 #include "Win32Handles.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace Testing {
 
@@ -295,6 +298,43 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
         const long long wait = IdleTimersEnabled() ? 0 : std::min<long long>(left.count(), 50);
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(wait), QS_ALLINPUT);
     }
+}
+
+bool ScreenReaderFinds(const TControl& control) {
+    const TControl::THandle& handle = control.Handle();
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* container = nullptr;
+    bool found = false;
+    if (handle.Parent && SUCCEEDED(AccessibleObjectFromWindow(
+                             handle.Parent->Window, OBJID_CLIENT, __uuidof(IAccessible),
+                             reinterpret_cast<void**>(&container)))) {
+        long count = 0;
+        container->get_accChildCount(&count);
+        std::vector<VARIANT> children(static_cast<std::size_t>(std::max(count, 0L)));
+        long got = 0;
+        AccessibleChildren(container, 0, count, children.data(), &got);
+        for (long i = 0; i < got; ++i) {
+            VARIANT& child = children[static_cast<std::size_t>(i)];
+            HWND window = nullptr;
+            if (child.vt == VT_DISPATCH && child.pdispVal) {
+                IAccessible* object = nullptr;
+                child.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                               reinterpret_cast<void**>(&object));
+                if (object) {
+                    WindowFromAccessibleObject(object, &window);
+                    object->Release();
+                }
+            }
+            found = found || (handle.Window ? window == handle.Window
+                                            : child.vt == VT_I4 && child.lVal == handle.ChildId);
+            VariantClear(&child);
+        }
+        container->Release();
+    }
+    if (SUCCEEDED(com)) {
+        CoUninitialize();
+    }
+    return found;
 }
 
 } // namespace Testing

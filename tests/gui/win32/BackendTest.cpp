@@ -18,6 +18,8 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -512,6 +514,48 @@ TEST_F(Win32Backend, ScreenReaderWalksTheGroupBoxInLayoutOrder) {
     box->accHitTest(left + 2, top + 2, &hit);
     EXPECT_EQ(hit.vt, VT_I4);
     EXPECT_EQ(hit.lVal, verdict.lVal);
+    box->Release();
+    CoUninitialize();
+}
+
+// A decorative label is drawn, and a screen reader finds it neither among
+// the group box's children nor under the mouse; once it is no longer
+// decorative, it is found again.
+TEST_F(Win32Backend, ScreenReaderFindsNoDecorativeLabel) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ShowBox();
+    Form->Verdict.SetCaption("| | |");
+    IAccessible* box = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(AccessibleObjectFromWindow(
+        WindowOf(Form->Box), OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&box)));
+    const LONG label = Form->Verdict.Handle().ChildId;
+    const auto found = [&] {
+        long count = 0;
+        box->get_accChildCount(&count);
+        std::vector<VARIANT> children(static_cast<std::size_t>(count) + 1);
+        long got = 0;
+        AccessibleChildren(box, 0, count + 1, children.data(), &got);
+        EXPECT_EQ(got, count) << "the count and the children disagree";
+        bool listed = false;
+        for (long i = 0; i < got; ++i) {
+            listed = listed || (children[i].vt == VT_I4 && children[i].lVal == label);
+            VariantClear(&children[i]);
+        }
+        POINT middle{300 + 5, 60 + 5};
+        ClientToScreen(WindowOf(Form->Box), &middle);
+        VARIANT hit;
+        VariantInit(&hit);
+        box->accHitTest(middle.x, middle.y, &hit);
+        const bool underMouse = hit.vt == VT_I4 && hit.lVal == label;
+        VariantClear(&hit);
+        return std::pair{listed, underMouse};
+    };
+    EXPECT_EQ(found(), std::pair(true, true));
+    Form->Verdict.SetDecorative(true);
+    EXPECT_TRUE(Form->Verdict.Decorative());
+    EXPECT_EQ(found(), std::pair(false, false));
+    Form->Verdict.SetDecorative(false);
+    EXPECT_EQ(found(), std::pair(true, true));
     box->Release();
     CoUninitialize();
 }
