@@ -73,6 +73,13 @@ bool WatchMessageBox(const std::function<void()>& open,
 // or group box, as the platform's accessibility interface gives them.
 bool ScreenReaderFinds(const TControl& control);
 
+// Listens from now on, as a screen reader does, for what the program has
+// it say unasked (TLabel::Announce), and forgets what was heard before.
+void StartHearing();
+// What was heard since StartHearing, oldest first, as a screen reader
+// reads it from the platform's accessibility layer.
+std::vector<std::string> Heard();
+
 // Handles the events that are waiting.
 void ProcessMessages();
 

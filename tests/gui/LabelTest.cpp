@@ -222,3 +222,31 @@ TEST(Hostless, ALabelTakesEveryChangeBeforeItsFormIsShown) {
     EXPECT_EQ(form->Bounds().Width, 300);
     EXPECT_GT(CountOf(Testing::Grab(label), clGreen), 20);
 }
+
+// A label's news reaches a screen reader once for each announcement, in
+// the label's name, or its caption where it has none, and the focus stays
+// where it is; a change of the caption or the name alone is not said.
+TEST_F(Contract, ALabelIsSaidUnaskedOnlyWhenAnnounced) {
+    using TSaid = std::vector<std::string>;
+    TLabel& news = Form.Add<TLabel>(Form, "News");
+    news.SetFont(BookAntiqua(16));
+    news.SetBounds({200, 250, 160, 26});
+    Form.Second.SetFocus();
+    Testing::StartHearing();
+    news.SetCaption("Осталось 5 мин");
+    news.SetAccessibleName("Осталось 5 минут");
+    news.Announce();
+    EXPECT_TRUE(Testing::WaitUntil([] { return Testing::Heard() == TSaid{"Осталось 5 минут"}; }))
+        << testing::PrintToString(Testing::Heard());
+    EXPECT_TRUE(Form.Second.Focused());
+    news.SetCaption("Осталось 4 мин");
+    news.SetAccessibleName("Осталось 4 минуты");
+    news.SetAccessibleName("");
+    news.SetCaption("Осталось 1 мин");
+    news.Announce();
+    const TSaid both{"Осталось 5 минут", "Осталось 1 мин"};
+    EXPECT_TRUE(Testing::WaitUntil([&] { return Testing::Heard() == both; }))
+        << testing::PrintToString(Testing::Heard());
+    EXPECT_TRUE(Form.Second.Focused());
+    EXPECT_EQ(news.Caption(), "Осталось 1 мин");
+}

@@ -465,13 +465,16 @@ TEST(Timer, ASleepWithinTheTimeTakesItsLengthFromIt) {
 // The time left beside "Готово!", from the deadline's own clock: at the
 // start, by itself as the clock runs, and at each edge of the last minute
 // (a key makes the window look at the clock before it takes the key, as on
-// waking). It stands in one place, and goes with the marking.
+// waking). It stands in one place, and goes with the marking. A screen
+// reader is told it unasked as it turns to 5 minutes and to 1 minute, and
+// at no other time.
 TEST(TimeLeft, IsShownFromTheStartToTheMarking) {
     using std::chrono::milliseconds;
     FormDriver window;
     TLabel& shown = *window.Form->TimeLeft;
     const TRect place = shown.Bounds();
     EXPECT_FALSE(shown.Showing());
+    Testing::StartHearing();
     window.Start();
     window.Box("V10").SetFocus();
     const auto expect = [&](const char* text, const char* speech, const char* description) {
@@ -492,22 +495,35 @@ TEST(TimeLeft, IsShownFromTheStartToTheMarking) {
         << shown.Caption();
     expect("Осталось 7 мин", "Осталось 7 минут", "Осталось 7 минут");
 
+    EXPECT_TRUE(Testing::Heard().empty()) << Testing::Heard().front();
+
     struct TPoint {
         int Left; // milliseconds
         const char* Text;
         const char* Speech;
         const char* Description;
+        bool Said; // unasked
     };
+    std::vector<std::string> said;
     for (const TPoint& point :
-         {TPoint{60000, "Осталось 1 мин", "Осталась 1 минута", "Осталась 1 минута"},
-          TPoint{59000, "Осталось 59 с", "Осталось 59 секунд", "Осталось меньше минуты"},
-          TPoint{1000, "Осталось 1 с", "Осталась 1 секунда", "Осталось меньше минуты"}}) {
+         {TPoint{359000, "Осталось 5 мин", "Осталось 5 минут", "Осталось 5 минут", true},
+          TPoint{300000, "Осталось 5 мин", "Осталось 5 минут", "Осталось 5 минут", false},
+          TPoint{119000, "Осталось 1 мин", "Осталась 1 минута", "Осталась 1 минута", true},
+          TPoint{60000, "Осталось 1 мин", "Осталась 1 минута", "Осталась 1 минута", false},
+          TPoint{59000, "Осталось 59 с", "Осталось 59 секунд", "Осталось меньше минуты", false},
+          TPoint{1000, "Осталось 1 с", "Осталась 1 секунда", "Осталось меньше минуты", false}}) {
         // Just past the edge: the window may look a millisecond after it.
         skipTo(milliseconds(point.Left - 50));
         Testing::Press(TKey::Backspace);
         expect(point.Text, point.Speech, point.Description);
+        if (point.Said) {
+            said.push_back(point.Speech);
+        }
+        EXPECT_TRUE(Testing::WaitUntil([&] { return Testing::Heard() == said; }))
+            << point.Text << ": " << testing::PrintToString(Testing::Heard());
     }
     EXPECT_TRUE(window.Form->Button2->Showing());
+    EXPECT_EQ(window.Focused(), "V10") << "the time left moves no focus";
 
     skipTo(milliseconds(0));
     Testing::Press(TKey::Backspace);

@@ -30,6 +30,31 @@ Testing::TImage ImageOf(const QImage& picture) {
     return image;
 }
 
+namespace {
+
+std::vector<std::string>& HeardNews() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
+// A notification is said as it shows, which the toolkit tells the bridge to
+// screen readers in a session that has one; offscreen, the show itself.
+class THearing : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && widget) {
+            const QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(widget);
+            if (shown && shown->role() == QAccessible::Notification) {
+                HeardNews().push_back(FromQt(shown->text(QAccessible::Name)));
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 namespace Testing {
 
 bool ShowAndWait(TForm& form, int milliseconds) {
@@ -170,6 +195,16 @@ bool WatchMessageBox(const std::function<void()>& open,
     open();
     poll.stop();
     return opened && content;
+}
+
+void StartHearing() {
+    HeardNews().clear();
+    static THearing hearing;
+    qApp->installEventFilter(&hearing);
+}
+
+std::vector<std::string> Heard() {
+    return HeardNews();
 }
 
 void ProcessMessages() {

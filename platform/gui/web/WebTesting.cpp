@@ -11,9 +11,11 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,31 @@ EM_ASYNC_JS(unsigned char*, ScreenPixels, (int left, int top, int width, int hei
         console.error('no picture of the screen: ' + error);
         return 0;
     }
+});
+
+// A screen reader says each new text of the page's spoken region: from now
+// on each is kept, and what was kept before is forgotten.
+EM_JS(void, HearSpokenRegion, (), {
+    Module.fqHeard = [];
+    const region = document.getElementById('fq-status');
+    if (!region || Module.fqHearing) {
+        return;
+    }
+    Module.fqHearing = new MutationObserver(function() {
+        if (region.textContent) {
+            Module.fqHeard.push(region.textContent);
+        }
+    });
+    Module.fqHearing.observe(region, {childList : true, characterData : true, subtree : true});
+});
+
+// The texts kept, one a line, as a string of malloc's.
+EM_JS(char*, HeardTexts, (), {
+    const value = (Module.fqHeard || []).join('\n');
+    const size = lengthBytesUTF8(value) + 1;
+    const text = Module._malloc(size);
+    stringToUTF8(value, text, size);
+    return text;
 });
 
 // The id of the open modal dialog of the page, "" for none, as a string of
@@ -288,6 +315,21 @@ bool WatchMessageBox(const std::function<void()>& open,
 }
 
 // Lets the browser run the tasks that are waiting: input, timers, painting.
+void StartHearing() {
+    HearSpokenRegion();
+}
+
+std::vector<std::string> Heard() {
+    const std::string all = Taken(HeardTexts());
+    std::vector<std::string> heard;
+    for (std::size_t start = 0; !all.empty() && start <= all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        heard.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return heard;
+}
+
 void ProcessMessages() {
     emscripten_sleep(0);
 }

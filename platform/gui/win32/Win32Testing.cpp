@@ -11,11 +11,35 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace Testing {
 
 namespace {
+
+std::vector<std::string>& HeardNews() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
+// A screen reader hears of a live region's change as a WinEvent, and reads
+// the name of the object it names, as this does, through MSAA.
+void CALLBACK Hear(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    IAccessible* accessible = nullptr;
+    VARIANT element;
+    VariantInit(&element);
+    if (FAILED(AccessibleObjectFromEvent(window, object, child, &accessible, &element))) {
+        HeardNews().push_back("(no object)");
+        return;
+    }
+    BSTR name = nullptr;
+    const bool named = SUCCEEDED(accessible->get_accName(element, &name)) && name;
+    HeardNews().push_back(named ? Utf8(name, static_cast<int>(SysStringLen(name))) : "");
+    SysFreeString(name);
+    VariantClear(&element);
+    accessible->Release();
+}
 
 void Send(INPUT input) {
     SendInput(1, &input, sizeof input);
@@ -275,6 +299,18 @@ bool WatchMessageBox(const std::function<void()>& open,
     KillTimer(nullptr, timer);
     Watch = nullptr;
     return watch.Opened && watch.Content;
+}
+
+void StartHearing() {
+    HeardNews().clear();
+    static const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                        Hear, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    (void)hook;
+}
+
+std::vector<std::string> Heard() {
+    return HeardNews();
 }
 
 void ProcessMessages() {
