@@ -297,7 +297,8 @@ def main():
 
 def read_through(orca):
     """The marked page read through from its top in browse mode: its heading
-    once, and each exercise once as a whole."""
+    once, each exercise once as a whole, and no piece of its drawing: no
+    bar, digit, sign or separator on its own."""
     orca.step("KP_Insert+a", [r"^Режим чтения"])
     said = orca.step("ctrl+Home KP_Add", [r"^Пример 10, знаменатель ответа", r"^Неудовлетворительно\. Твоя оценка - 2"],
                      seconds=90)
@@ -305,6 +306,9 @@ def read_through(orca):
     expect_none(said, r"строка состояния", "the page names a status bar")
     for number in range(1, 11):
         expect_once(said, rf"^Пример {number}: ", f"exercise {number}")
+    for utterance in said:
+        if re.fullmatch(r"_+|\d+|[-+=−]|[| ]+", utterance):
+            sys.exit(f"a piece of the drawing is read: «{utterance}»")
 
 
 main()

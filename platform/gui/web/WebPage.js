@@ -84,6 +84,31 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The box closed gives the page back at once, before the browser has
+    // told of the closing: the pupil sees and types in the box it named.
+    closeError: function (box) {
+      box.close();
+      if (box.fqGiveBack) box.fqGiveBack();
+    },
+
+    // The error box stands over the page, which no click reaches while it
+    // is open. The page leaves a screen reader's view a moment after the
+    // focus has come to «OK», not with it: a reader whose focus goes with
+    // the page would take the box for the place it was already and not
+    // say it (Orca in Chromium and, at times, in Firefox), as it does
+    // with a modal dialog's.
+    reachBehind: function (box, reached) {
+      clearTimeout(box.fqOutOfView);
+      for (const page of document.querySelectorAll('.fq-page')) {
+        page.classList.toggle('fq-behind', !reached);
+        if (reached) page.inert = false;
+      }
+      if (reached) return;
+      box.fqOutOfView = setTimeout(function () {
+        for (const page of document.querySelectorAll('.fq-page')) page.inert = true;
+      }, 150);
+    },
+
     // A task after every task waiting now, timers of the page included.
     post: function (task) {
       Page.tickQueue.push(task);
@@ -113,7 +138,11 @@ mergeInto(LibraryManager.library, {
       // Tab and Shift+Tab go round the form's own order.
       window.addEventListener('keydown', function (event) {
         if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
-        if (document.querySelector('dialog[open]')) return;
+        // The error box's one button keeps the keyboard while it is open.
+        if (document.querySelector('dialog[open]')) {
+          event.preventDefault();
+          return;
+        }
         if (_fq_on_tab(event.shiftKey ? 1 : 0)) event.preventDefault();
       });
       // Reloading, closing or leaving the page asks first while the form
@@ -147,13 +176,10 @@ mergeInto(LibraryManager.library, {
       status.setAttribute('aria-atomic', 'true');
       const box = document.createElement('dialog');
       box.id = 'fq-error';
-      // An alert dialog named by its title, whose text is told with «OK»,
-      // where the focus opens: a screen reader that takes the dialog for
-      // the place it already was, as the page behind it leaves its view
-      // (Orca, at times in Firefox and always in Chromium), still says
-      // the text with the button. Chromium also tells an alert dialog as
-      // an alert shown.
-      box.setAttribute('role', 'alertdialog');
+      // A plain dialog named by its title, whose text is told with «OK»,
+      // where the focus opens, so that it is said whichever way a screen
+      // reader takes the box. An alert dialog would have Chromium tell it
+      // again, as an alert shown.
       box.setAttribute('aria-labelledby', 'fq-error-title');
       const title = document.createElement('p');
       title.id = 'fq-error-title';
@@ -169,11 +195,17 @@ mergeInto(LibraryManager.library, {
       ok.setAttribute('aria-describedby', 'fq-error-text');
       ok.textContent = 'OK';
       ok.addEventListener('click', function () {
-        box.close();
+        Page.closeError(box);
       });
-      // A click elsewhere, on the box or beside it, leaves the focus on «OK».
-      box.addEventListener('mousedown', function (event) {
-        if (event.target !== ok) event.preventDefault();
+      // A click elsewhere, on the box or beside it, leaves the focus on «OK»;
+      // Escape closes the box, as Enter and a click on «OK» do.
+      document.addEventListener('mousedown', function (event) {
+        if (box.open && event.target !== ok) event.preventDefault();
+      }, true);
+      box.addEventListener('keydown', function (event) {
+        if (event.key !== 'Escape') return;
+        event.preventDefault();
+        Page.closeError(box);
       });
       buttons.appendChild(ok);
       box.append(title, text, buttons);
@@ -634,16 +666,24 @@ mergeInto(LibraryManager.library, {
     const back = Page.element(returnFocusTo);
     // However the box is closed, the box it names has its text selected,
     // to be typed over.
-    box.onclose = function () {
+    box.fqGiveBack = function () {
+      box.fqGiveBack = null;
+      Page.reachBehind(box, true);
       if (!back || !back.isConnected) return;
       back.focus({preventScroll: true});
       if (back.tagName === 'INPUT') back.select();
       Page.reveal(back);
     };
+    box.onclose = function () {
+      if (box.fqGiveBack) box.fqGiveBack();
+    };
     Page.focusing = [];
     // The box it names shows behind it.
     if (back && back.isConnected) Page.reveal(back);
-    if (!box.open) box.showModal();
+    if (!box.open) {
+      box.show();
+      Page.reachBehind(box, false);
+    }
     box.querySelector('button').focus();
   },
 
