@@ -83,6 +83,11 @@ after(async () => {
     await server?.close();
 });
 
+// The program has taken «Старт!» of the first screen over.
+function waitForProgram(page) {
+    return page.waitForSelector('[data-name="Button1"][id]:not([disabled])', { visible: true, timeout: 30000 });
+}
+
 // A new tab with the page loaded and "Старт!" on the screen.
 async function openPage({ width = 1280, height = 800, scale = 1, speed, url, before } = {}) {
     const page = await browser.newPage();
@@ -95,7 +100,7 @@ async function openPage({ width = 1280, height = 800, scale = 1, speed, url, bef
     if (speed) await page.evaluateOnNewDocument(installClock, speed);
     if (before) await page.evaluateOnNewDocument(before);
     await page.goto(url ?? `${server.origin}/index.html`, { waitUntil: 'load' });
-    await page.waitForSelector('[data-name="Button1"]', { visible: true, timeout: 30000 });
+    await waitForProgram(page);
     await page.evaluate(() => document.fonts.ready);
     page.errors = errors;
     return page;
@@ -540,8 +545,65 @@ describe(`the page in ${browserName}`, () => {
 
     test('the page works from file:// as from a web server', kCaseTimeout, async () => {
         const page = await openPage({ url: pathToFileURL(path.join(packageDir, 'index.html')).href });
+        assert.equal(await page.evaluate(() => document.querySelectorAll('main').length), 1,
+                     'the program took the first screen over');
         await startTest(page);
         assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+});
+
+// The first screen, written into the page, before and after the program has
+// loaded.
+describe(`the page's first screen in ${browserName}`, { skip: browserName !== 'chromium' }, () => {
+    test('shows the introduction and «Старт!» before the program has loaded, disabled, and the program takes them over', kCaseTimeout, async () => {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 1280, height: 800 });
+        await page.setRequestInterception(true);
+        let release;
+        const held = new Promise((resolve) => {
+            page.on('request', (request) => {
+                if (request.url().endsWith('/fraction-quiz.js')) {
+                    release = () => request.continue();
+                    resolve();
+                } else {
+                    request.continue();
+                }
+            });
+        });
+        const loaded = page.goto(`${server.origin}/index.html`, { waitUntil: 'load', timeout: 60000 });
+        await held;
+        await page.waitForSelector(element('Button1'), { visible: true, timeout: 30000 });
+        await page.evaluate(() => document.fonts.ready);
+        const before = await page.evaluate(() => {
+            window.fqFirst = [...document.querySelectorAll('[data-name]')];
+            const button = document.querySelector('[data-name="Button1"]');
+            return {
+                introduction: document.querySelector('[data-name="Label1"]').textContent,
+                disabled: button.disabled,
+                font: document.fonts.check('21px P052'),
+                inside: button.getBoundingClientRect().right <= innerWidth,
+            };
+        });
+        assert.match(before.introduction, /Вам предстоит решить 10 примеров за 10 минут/);
+        assert.deepEqual({ ...before, introduction: undefined },
+                         { introduction: undefined, disabled: true, font: true, inside: true },
+                         '«Старт!» shows it is not ready yet');
+        await screenshot(page, 'first-screen');
+        await clickControl(page, 'Button1');
+        release();
+        await loaded;
+        await waitForProgram(page);
+        const after = await page.evaluate(() => ({
+            forms: document.querySelectorAll('main').length,
+            kept: window.fqFirst.every((one) => one.isConnected && one.id.startsWith('control-')),
+            exercises: document.querySelectorAll('[data-name="L101"]').length &&
+                       document.querySelector('[data-name="L101"]').textContent,
+        }));
+        assert.deepEqual(after, { forms: 1, kept: true, exercises: 0 },
+                         'the first screen is the program\'s, and the press before it had loaded started nothing');
+        assert.equal(await focusedName(page), 'Button1');
+        await startTest(page);
         await page.close();
     });
 });
@@ -646,7 +708,7 @@ describe(`the page around the test in ${browserName}`, () => {
         const page = await browser.newPage();
         const first = server.requests.length;
         await page.goto(`${server.origin}/index.html`, { waitUntil: 'load' });
-        await page.waitForSelector(element('Button1'), { visible: true, timeout: 30000 });
+        await waitForProgram(page);
         // A browser asks for a tab's icon after the load event.
         await page.waitForNetworkIdle({ idleTime: 500, timeout: 30000 });
         assert.deepEqual(server.requests.slice(first).sort(), [
@@ -695,7 +757,7 @@ describe(`the page on phones and tablets in ${browserName}`, { skip: browserName
         const page = await openPage({ width: device.width, height: device.height });
         await page.setViewport({ width: device.width, height: device.height, ...kTouch });
         await page.reload({ waitUntil: 'load' });
-        await page.waitForSelector(element('Button1'), { visible: true, timeout: 30000 });
+        await waitForProgram(page);
         await page.evaluate(() => document.fonts.ready);
         return page;
     }

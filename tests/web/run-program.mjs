@@ -21,14 +21,18 @@ if (!program) {
 
 const kPageScript = '<script src="fraction-quiz.js" defer></script>';
 
-// The page with the test program in place of its own; the page's
+// The first screen the page shows before its program has loaded.
+const kFirstScreen = /<div class="fq-page fq-first">.*?<\/div>/s;
+
+// The page with the test program in place of its own, and without the
+// page's first screen, which is the test's program's to make; the page's
 // Content-Security-Policy lets only its own files run.
 async function pageOf(script) {
     const page = await readFile(path.join(pageDir, 'index.html'), 'utf8');
-    if (!page.includes(kPageScript)) {
-        throw new Error(`${pageDir}/index.html loads its program otherwise than with ${kPageScript}`);
+    if (!page.includes(kPageScript) || !kFirstScreen.test(page)) {
+        throw new Error(`${pageDir}/index.html loads its program otherwise than with ${kPageScript}, or has no first screen`);
     }
-    return page.replace(kPageScript, '<script src="__run__.js" defer></script>');
+    return page.replace(kPageScript, '<script src="__run__.js" defer></script>').replace(kFirstScreen, '');
 }
 
 // What the program reads from its environment, passed on from ours.

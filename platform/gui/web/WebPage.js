@@ -22,6 +22,22 @@ mergeInto(LibraryManager.library, {
       return Page.elements[id];
     },
 
+    // The element of the first screen that the program's control of the
+    // tag and name takes over: the form, then its controls, each once.
+    // The style the first screen placed it with goes with the form's.
+    takeOver: function (tag, parent, name) {
+      const scope = parent ? Page.elements[parent] : document.querySelector('.fq-first');
+      if (!scope || (parent && !scope.fqFirst)) return null;
+      const element = [...scope.children].find(
+        (one) => one.dataset.name === name && one.tagName === tag.toUpperCase() && !one.id);
+      if (!element) return null;
+      if (!parent) {
+        element.fqFirst = true;
+        scope.classList.remove('fq-first');
+      }
+      return element;
+    },
+
     // The element itself is where a control stands; a group box's controls
     // stand in its client area, under its frame and title.
     client: function (id) {
@@ -325,7 +341,8 @@ mergeInto(LibraryManager.library, {
   fq_make__deps: ['$Page'],
   fq_make: function (kind, parent, name) {
     const tags = ['main', 'span', 'input', 'button', 'div'];
-    const element = document.createElement(tags[kind]);
+    const first = Page.takeOver(tags[kind], parent, UTF8ToString(name));
+    const element = first || document.createElement(tags[kind]);
     const id = Page.elements.length;
     Page.elements.push(element);
     element.id = 'control-' + id;
@@ -373,16 +390,20 @@ mergeInto(LibraryManager.library, {
       element.addEventListener('mousedown', function (event) {
         if (!event.target.closest('input, button')) event.preventDefault();
       });
-      const page = document.createElement('div');
-      page.className = 'fq-page';
-      page.hidden = true;
-      page.appendChild(element);
-      document.body.appendChild(page);
+      if (!first) {
+        const page = document.createElement('div');
+        page.className = 'fq-page';
+        page.hidden = true;
+        page.appendChild(element);
+        document.body.appendChild(page);
+      }
     } else {
       element.tabIndex = kind === 2 || kind === 3 ? 0 : -1;
       if (kind === 1) element.removeAttribute('tabindex');
-      Page.client(parent).appendChild(element);
+      if (!first) Page.client(parent).appendChild(element);
     }
+    // The first screen's «Старт!» waited for the program.
+    if (first && kind === 3) element.disabled = false;
     return id;
   },
 
