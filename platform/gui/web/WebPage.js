@@ -225,7 +225,11 @@ mergeInto(LibraryManager.library, {
       });
       buttons.appendChild(ok);
       box.append(title, text, buttons);
-      document.body.append(status, box);
+      // Before the form, the first screen's included, as before any form
+      // the program makes.
+      const form = document.querySelector('.fq-first');
+      if (form) form.before(status, box);
+      else document.body.append(status, box);
     },
 
     // The form scales as a whole to a viewport narrower than itself; the
