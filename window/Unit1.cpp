@@ -357,8 +357,10 @@ void TForm1::Button1Click() {
     Timer1->SetEnabled(true);
     Answering = true;
     StartTimeLeft();
-    // The exercises cover the introduction from now on.
+    // The exercises cover the introduction from now on, and "Старт!", said
+    // with it at the first focus, is said alone.
     Label1->Hide();
+    Button1->SetAccessibleDescription("");
     OfferStart(false);
 }
 
@@ -381,7 +383,16 @@ void TForm1::Button2Click(TMarkMode mode) {
         TakeToBox(*marking.Failure);
         throw std::runtime_error(marking.Failure->Message);
     }
+    // A screen reader says the marking's count and grade, the group box's
+    // name, as the focus enters the exercises, from "Готово!". When the
+    // time runs out with the focus in them already, the focus enters
+    // nothing: the grade tells them unasked.
+    const TControl* focused = FocusedControl();
+    const bool inExercises = focused && focused->Parent() == GroupBox1;
     ShowMarking(marking);
+    if (inExercises) {
+        C->Announce();
+    }
 }
 
 TAnswerSheet TForm1::AnswerSheet() const {
@@ -411,7 +422,8 @@ void TForm1::ShowMarking(const TMarking& marking) {
         ShowMarkedSpeech(number);
     }
     C->SetCaption(*marking.Grade);
-    GroupBox1->SetAccessibleName(MarkingSpeech(Quiz.CorrectCount, *marking.Grade));
+    C->SetAccessibleName(MarkingSpeech(Quiz.CorrectCount, *marking.Grade));
+    GroupBox1->SetAccessibleName(C->AccessibleName());
     // The marked test is what the teacher reads: no key changes it.
     SetAnswersReadOnly(true);
     // The focus goes back to the first box, never by itself to "Старт!",
@@ -548,6 +560,7 @@ void TForm1::ClearResults() {
         row.Verdict->SetAccessibleDescription("");
     }
     C->SetCaption("");
+    C->SetAccessibleName("");
     GroupBox1->SetAccessibleName("");
 }
 

@@ -268,7 +268,9 @@ def main():
     for number, box in ORDER[1:]:
         orca.step("Tab", holding(number, box, rf"{re.escape(typed[number, box])} выделен") +
                   [rf"^Пример {number}: .+" + verdict])
-    orca.step("Tab", [f"^Старт! {BUTTON}"])
+    # «Старт!» says itself alone: the introduction was said at the first focus.
+    said = orca.step("Tab", [f"^Старт! {BUTTON}"], whole=True)
+    expect_none(said, r"Вам предстоит", "«Старт!» says the introduction again")
     orca.step("Tab", [r"^Тест проверен\. Верных ответов: 10 из 10", box_name(1, "числитель ответа")])
 
     # A new test: its first box says only its new exercise.
@@ -288,10 +290,19 @@ def main():
             said = orca.step(keys, [box_name(1, box)], whole=True)
             expect_none(said, r"Остал", "a second of the last minute said unasked")
     orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось \d+ минут" if PAGE else r".*Осталось меньше минуты"])
-    orca.step("Return", [r"^Тест проверен\. Верных ответов: 0 из 10\. Неудовлетворительно\. Твоя оценка - 2",
-                         box_name(1, "числитель ответа"), r"^Пример 1: .+\. Не верно! Правильный ответ: .+"])
+    marking = r"^(уведомление )?Тест проверен\. Верных ответов: 0 из 10\. Неудовлетворительно\. Твоя оценка - 2"
     if PAGE:
+        orca.step("Return", [marking, box_name(1, "числитель ответа"), r"^Пример 1: .+\. Не верно! Правильный ответ: .+"])
         read_through(orca)
+    else:
+        # The time runs out with the focus in a box: the first box takes it
+        # with its verdict, and the count and the grade are said as at
+        # «Готово!».
+        orca.step("Tab", [box_name(1, "числитель ответа")])
+        orca.step("Tab", [box_name(1, "знаменатель ответа")])
+        said = orca.skip(60, [box_name(1, "числитель ответа"),
+                              r"^Пример 1: .+\. Не верно! Правильный ответ: .+", marking])
+        expect_once(said, marking, "the marking at the time-out")
     print("the pupil heard the whole test")
 
 

@@ -186,14 +186,16 @@ def main():
 
     press_covered_start(app)
     press(app, "Готово!")
-    grade = wait_for("the grade", lambda: named(app, "Отлично! Твоя оценка - 5"))
+    # The grade says the count with it.
+    marking = "Тест проверен. Верных ответов: 10 из 10. Отлично! Твоя оценка - 5"
+    grade = wait_for("the grade", lambda: named(app, marking, pyatspi.ROLE_LABEL))
     verdicts = [n for n in walk(app) if n.name == "Верно!"]
     if len(verdicts) != 10:
         sys.exit(f"{len(verdicts)} times «Верно!»")
     keys = [n.description for n in verdicts if n.description.startswith("Правильный ответ: ")]
     if len(keys) != 10:
         sys.exit("the verdicts do not say the correct answers")
-    expect_marking_spoken(app, f"Тест проверен. Верных ответов: 10 из 10. {grade.name}")
+    expect_marking_spoken(app, grade.name)
     for box in (n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT):
         expect_text_answers(box, "a marked box holding")
     print("every marked box answers for its text")

@@ -621,8 +621,10 @@ mergeInto(LibraryManager.library, {
 
   // A screen reader says the text when it can, without moving the focus.
   fq_announce: function (text) {
+    // The news the region already holds is not told again.
     const region = document.getElementById('fq-status');
-    if (region) region.textContent = UTF8ToString(text);
+    const news = UTF8ToString(text);
+    if (region && region.textContent !== news) region.textContent = news;
   },
 
   fq_select_all__deps: ['$Page'],

@@ -357,6 +357,14 @@ int wmain() {
         }
     }
 
+    {
+        // The first focus, on «Старт!», says the introduction with it.
+        const TTree tree(root);
+        const std::optional<TNode> start = tree.Find("Старт!", ROLE_SYSTEM_PUSHBUTTON);
+        if (!start || start->Description().rfind("Вам предстоит решить 10 примеров", 0) != 0) {
+            Fail("«Старт!» does not say the introduction");
+        }
+    }
     Press(root, "Старт!");
     const std::vector<std::string> spoken =
         WaitFor<std::vector<std::string>>("ten exercises", [&] { return TenExercises(root); });
@@ -375,10 +383,11 @@ int wmain() {
 
     PressCoveredStart(root);
     Press(root, "Готово!");
-    const std::string grade = "Отлично! Твоя оценка - 5";
+    // The grade says the count with it.
+    const std::string marking = "Тест проверен. Верных ответов: 10 из 10. Отлично! Твоя оценка - 5";
     WaitFor<bool>("the grade", [&]() -> std::optional<bool> {
         const TTree tree(root);
-        return tree.Find(grade) ? std::optional(true) : std::nullopt;
+        return tree.Find(marking, ROLE_SYSTEM_STATICTEXT) ? std::optional(true) : std::nullopt;
     });
     const TTree tree(root);
     int verdicts = 0;
@@ -393,8 +402,12 @@ int wmain() {
         Fail(std::to_string(verdicts) + " times «Верно!», " + std::to_string(keys) +
              " with the correct answer");
     }
-    ExpectMarkingSpoken(window, tree, "Тест проверен. Верных ответов: 10 из 10. " + grade);
-    std::printf("ten times «Верно!», «%s»\n", grade.c_str());
+    ExpectMarkingSpoken(window, tree, marking);
+    const std::optional<TNode> start = tree.Find("Старт!", ROLE_SYSTEM_PUSHBUTTON);
+    if (!start || !start->Description().empty()) {
+        Fail("«Старт!» says the introduction again after the first test");
+    }
+    std::printf("ten times «Верно!», «%s»\n", marking.c_str());
     root->Release();
     CoUninitialize();
     return 0;
