@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Prepares, once per build folder, the Wine prefix that each test copies:
-# a booted prefix that shows no crash dialog, and a Russian locale.
+# Prepares, once per build folder and again when this script changes, the
+# Wine prefix that each test copies: a booted prefix that shows no crash
+# dialog and has no USB or HID bus, and a Russian locale.
 #   prepare-prefix.sh WINE_DIR
 set -euo pipefail
 wine_dir=$1
 here=$(dirname "$0")
 source "$here/wine-env.sh"
-[[ -e $wine_dir/prefix/.ready ]] && exit 0
+version=$(sha1sum <"$0")
+[[ $(cat "$wine_dir/prefix/.ready" 2>/dev/null) == "$version" ]] && exit 0
 
 mkdir -p "$wine_dir/locale" "$HOME"
 localedef -i ru_RU -f UTF-8 "$wine_dir/locale/ru_RU.UTF-8"
@@ -18,8 +20,17 @@ unset DISPLAY
 run_wine wineboot -i >"$wine_dir/wineboot.log" 2>&1
 # A crashed program ends at once instead of waiting in a dialog.
 run_wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+# The tests use neither bus. Wine starts the drivers of these devices with
+# every session, each in the device host as soon as the host says it has
+# started; on a loaded machine the first may look for its devices before
+# the host's Plug and Play manager exists. The host then crashes, and its
+# "wine: Unhandled page fault" lands in the test's output as if the program
+# had crashed.
+for device in WINEUSB WINEBUS; do
+    run_wine reg delete "HKLM\\System\\CurrentControlSet\\Enum\\ROOT\\WINE\\$device" /f >/dev/null
+done
 "$wineserver" -w
 rm -rf "$wine_dir/prefix"
 mv "$staging" "$wine_dir/prefix"
-touch "$wine_dir/prefix/.ready"
+echo "$version" >"$wine_dir/prefix/.ready"
 echo "Wine prefix ready in $wine_dir/prefix"
