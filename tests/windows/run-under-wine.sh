@@ -4,7 +4,8 @@
 # server with a window manager; with FQ_WINE_NO_LOCALES set, Russian is
 # asked for but the C library finds no Russian locale, as on a bare Debian.
 # A crash fails the test whatever exit code Wine's debugger leaves behind:
-# after some crashes it is 0.
+# after some crashes it is 0. Wine's own processes of the session write to
+# the same output, so the crash may be theirs.
 #   run-under-wine.sh WINE_DIR PROGRAM [ARGUMENTS...]
 set -euo pipefail
 wine_dir=$1
@@ -21,7 +22,7 @@ status=0
 run_wine "$@" 2> >(tee "$work/errors.log" >&2) || status=$?
 wait $! # until the copy of the errors is whole
 if grep -q '^wine: Unhandled' "$work/errors.log"; then
-    echo "the program crashed"
+    echo "a Windows process crashed: the program or one of Wine's own"
     exit 1
 fi
 exit "$status"
