@@ -130,3 +130,7 @@ const std::string& GradeFor(float correctCount) {
     }
     return unsatisfactory;
 }
+
+bool Passes(float correctCount) {
+    return correctCount >= 8;
+}

@@ -52,3 +52,6 @@ TVerdict CheckAnswer(TQuiz& quiz, int number, const TAnswerTexts& texts);
 
 // The grade message for the count of correct answers.
 const std::string& GradeFor(float correctCount);
+
+// The count of correct answers passes the test: grade 3 or better.
+bool Passes(float correctCount);

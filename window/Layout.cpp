@@ -13,6 +13,7 @@ constexpr TStyle kStartStyle = {113, 41, 21, kPlain, clWindowText};
 constexpr TStyle kDoneStyle = {91, 33, 21, kPlain, clWindowText};
 // Of fixed size, so that a longer or shorter time moves nothing.
 constexpr TStyle kTimeLeftStyle = {160, 26, 16, kPlain, clWindowText};
+constexpr TStyle kHandedInStyle = {0, 0, 21, kBold, clWindowText};
 constexpr TStyle kGroupBoxStyle = {969, 425, 24, {false, false, true}, clBackground, false, true};
 constexpr TStyle kSeparatorStyle = {17, 391, 19, kPlain, clBackground, true};
 
@@ -62,6 +63,7 @@ constexpr TFixedControls kFixedControls = {
     .Button2 = {"Button2", &kDoneStyle, 784, 456, "Готово!", false},
     .TimeLeft = {"TimeLeft", &kTimeLeftStyle, 616, 461, "", false},
     .C = {"C", &kGradeStyle, 40, 464, "", false},
+    .Label2 = {"Label2", &kHandedInStyle, 600, 464, "Результат сдан учителю.", false},
 };
 
 // The grade stands above the first exercise, so that it shows with the
@@ -74,6 +76,7 @@ constexpr TFixedControls kColumnControls = {
     .Button2 = {"Button2", &kColumnButtonStyle, 8, kColumnDoneTop, "Готово!", false},
     .TimeLeft = {"TimeLeft", &kTimeLeftStyle, 164, kColumnDoneTop + 11, "", false},
     .C = {"C", &kColumnGradeStyle, 8, 52, "", false},
+    .Label2 = {"Label2", &kHandedInStyle, 8, kColumnDoneTop + 8, "Результат сдан учителю.", false},
 };
 
 using R = TRowControls;

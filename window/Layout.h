@@ -63,6 +63,7 @@ struct TFixedControls {
     TControlLayout Button2;   // "Готово!"
     TControlLayout TimeLeft;  // the time left, beside "Готово!"
     TControlLayout C;         // the grade
+    TControlLayout Label2;    // inside a learning platform: the marked test has been handed in
 };
 
 const TFormLayout& FormLayout();

@@ -129,6 +129,36 @@ std::string TextOf(const TEdit* box) {
     return box ? box->Text() : std::string();
 }
 
+// An answer as a teacher reads it: "1 1/5", "-3/4", "2", or nothing.
+std::string AnswerText(const std::string& whole, const std::string& num, const std::string& den) {
+    const std::string fraction = num.empty() && den.empty() ? "" : num + "/" + den;
+    if (whole.empty() || fraction.empty()) {
+        return whole + fraction;
+    }
+    return whole + " " + fraction;
+}
+
+// The draws kept with a test, given back in order. A kept test whose draws
+// run out or do not fit the exercises is not the test that was drawn.
+class TKeptDraws {
+public:
+    explicit TKeptDraws(const std::vector<int32_t>& draws) : FDraws(draws) {}
+    int32_t operator()(int32_t bound) {
+        if (FNext >= FDraws.size() || FDraws[FNext] < 0 || FDraws[FNext] >= std::max(bound, 1)) {
+            FFits = false;
+            return 0;
+        }
+        return FDraws[FNext++];
+    }
+    // Every draw was given back and fitted.
+    bool Fitted() const { return FFits && FNext == FDraws.size(); }
+
+private:
+    const std::vector<int32_t>& FDraws;
+    std::size_t FNext = 0;
+    bool FFits = true;
+};
+
 } // namespace
 
 TForm1::TForm1(TDrawSource draws) : TForm("Form1"), Draws(std::move(draws)) {
@@ -315,8 +345,22 @@ TControl& TForm1::MakePiece(int number, std::size_t index) {
     return label;
 }
 
+// Launched from a learning platform, the window hands the marked test in
+// there, keeps the test being answered there and takes it up again where
+// the last launch left it.
 void TForm1::FormCreate() {
     SeedRandom();
+    if (!PlatformPresent()) {
+        return;
+    }
+    PlatformKeepTests([this] { return TestToKeep(); });
+    if (PlatformHandedIn()) {
+        Label1->Hide();
+        OfferStart(false);
+        ShowHandedIn();
+    } else if (const std::optional<TKeptTest> kept = PlatformKeptTest()) {
+        ResumeTest(*kept);
+    }
 }
 
 // Closing the window throws a test being answered away: the pupil is asked
@@ -324,7 +368,8 @@ void TForm1::FormCreate() {
 // out while the question was open has been marked behind it: the window
 // stays, so that the marked test is seen before it is closed.
 bool TForm1::FormCloseQuery() {
-    if (!Answering) {
+    // The platform keeps a test being answered for the next launch.
+    if (!Answering || PlatformPresent()) {
         return true;
     }
     const bool closing = Application && Application->Confirm(kCloseQuestion);
@@ -334,10 +379,19 @@ bool TForm1::FormCloseQuery() {
 void TForm1::Button1Click() {
     // Another program can enable and show the covered "Старт!" through the
     // system: its press starts nothing, and the button is covered again.
-    if (Answering) {
+    // Inside a learning platform, the test handed in was the attempt.
+    if (Answering || PlatformHandedIn()) {
         OfferStart(false);
         return;
     }
+    StartTest(Draws, std::nullopt, {});
+}
+
+// A test drawn from DRAWS, its boxes filled with TEXTS in keyboard order:
+// a new one, empty, with the timer's whole interval, or one taken up again
+// with the time it had LEFT.
+void TForm1::StartTest(const TDrawSource& draws, std::optional<std::chrono::milliseconds> left,
+                       const std::vector<std::string>& texts) {
     MakeExercises();
     GroupBox1->Show();
     Button2->Show();
@@ -346,14 +400,26 @@ void TForm1::Button1Click() {
     // change: a screen reader hears of the move first, and then says the
     // box with its new exercise.
     Row(1).Box(TAnswerBox::Num)->SetFocus();
-    GenerateProblems(Quiz, Draws);
+    DrawsMade.clear();
+    GenerateProblems(Quiz, [&](int32_t bound) {
+        DrawsMade.push_back(draws(bound));
+        return DrawsMade.back();
+    });
     ClearResults();
+    const std::vector<TBoxPlace>& order = AnswerBoxOrder();
+    for (std::size_t i = 0; i < texts.size() && i < order.size(); ++i) {
+        Row(order[i].Number).Box(order[i].Box)->SetText(texts[i]);
+    }
     SetAnswersReadOnly(false);
     for (int number = 1; number <= kProblemCount; ++number) {
         ShowOperands(number);
     }
-    // Every test has its ten minutes, from its start.
+    // Every test has its ten minutes, from its start; a test taken up again
+    // has what it had left.
     Timer1->SetEnabled(false);
+    if (left) {
+        Timer1->SetInterval(static_cast<int>(std::max<long long>(left->count(), 1)));
+    }
     Timer1->SetEnabled(true);
     Answering = true;
     StartTimeLeft();
@@ -362,6 +428,34 @@ void TForm1::Button1Click() {
     Label1->Hide();
     Button1->SetAccessibleDescription("");
     OfferStart(false);
+}
+
+// The test the last launch left, with the time it has left: one whose time
+// is up is marked at once. Kept draws that do not make a test start none.
+void TForm1::ResumeTest(const TKeptTest& kept) {
+    TQuiz drawn;
+    TKeptDraws trial(kept.Draws);
+    GenerateProblems(drawn, std::ref(trial));
+    if (!trial.Fitted() || kept.Texts.size() != AnswerBoxOrder().size()) {
+        return;
+    }
+    TKeptDraws draws(kept.Draws);
+    StartTest(std::ref(draws), kept.TimeLeft, kept.Texts);
+    if (kept.TimeLeft.count() <= 0) {
+        Button2Click(TMarkMode::TimeOut);
+    }
+}
+
+// The test being answered as the platform keeps it: never its keys.
+std::optional<TKeptTest> TForm1::TestToKeep() const {
+    if (!Answering) {
+        return std::nullopt;
+    }
+    TKeptTest test{DrawsMade, {}, std::max(Timer1->Remaining(), std::chrono::milliseconds(0))};
+    for (const TBoxPlace& place : AnswerBoxOrder()) {
+        test.Texts.push_back(TextOf(Rows.at(place.Number - 1).Box(place.Box)));
+    }
+    return test;
 }
 
 // Covered by the exercises while a test is answered, "Старт!" would throw
@@ -427,10 +521,43 @@ void TForm1::ShowMarking(const TMarking& marking) {
     // The marked test is what the teacher reads: no key changes it.
     SetAnswersReadOnly(true);
     // The focus goes back to the first box, never by itself to "Старт!",
-    // which is again the keyboard's way to a new test.
+    // which is again the keyboard's way to a new test, but for a test
+    // handed in to a learning platform.
     Row(1).Box(TAnswerBox::Num)->SetFocus();
-    OfferStart(true);
     Button2->Hide();
+    if (!PlatformPresent()) {
+        OfferStart(true);
+        return;
+    }
+    PlatformHandIn(Result(marking));
+    ShowHandedIn();
+}
+
+// The marked test as the platform's gradebook takes it.
+TTestResult TForm1::Result(const TMarking& marking) const {
+    TTestResult result{static_cast<int>(Quiz.CorrectCount) * 10, Passes(Quiz.CorrectCount), {}};
+    for (int number = 1; number <= kProblemCount; ++number) {
+        const TRowControls& row = Rows.at(number - 1);
+        const TProblem& problem = ProblemOf(Quiz, number);
+        const TMixedNumber& key = problem.Key;
+        const std::string whole = HasWholePart(number) ? IntText(key.Whole) : "";
+        result.Interactions.push_back(
+            {number, ExerciseSpeech(number, problem),
+             AnswerText(TextOf(row.Box(TAnswerBox::Whole)), TextOf(row.Box(TAnswerBox::Num)),
+                        TextOf(row.Box(TAnswerBox::Den))),
+             AnswerText(whole, NumberText(key.Num), NumberText(key.Den)),
+             marking.Verdicts.at(number - 1) == vdCorrect});
+    }
+    return result;
+}
+
+// The test has been handed in to the platform: no other starts in this
+// launch, and the window says so.
+void TForm1::ShowHandedIn() {
+    if (!Label2) {
+        Label2 = &MakeControl<TLabel>(*this, *this, FixedControls().Label2);
+    }
+    Label2->Show();
 }
 
 void TForm1::StartTimeLeft() {

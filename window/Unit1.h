@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Generator.h"
 #include "Layout.h"
+#include "LearningPlatform.h"
 #include "Marking.h"
 #include "TimeLeft.h"
 #include "Types.h"
@@ -10,7 +11,10 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The test's one window: the introduction and "Старт!", the ten exercises,
 // "Готово!", the grade and the ten-minute timer.
@@ -48,12 +52,20 @@ public:
     TButton* Button2 = nullptr;
     TLabel* TimeLeft = nullptr;
     TLabel* C = nullptr;
+    // Inside a learning platform, once the marked test has been handed in.
+    TLabel* Label2 = nullptr;
 
     // Every control of the exercises has been made: the grade is the last.
     bool ExercisesMade() const { return C != nullptr; }
 
 private:
     void MakeIntroduction();
+    void StartTest(const TDrawSource& draws, std::optional<std::chrono::milliseconds> left,
+                   const std::vector<std::string>& texts);
+    void ResumeTest(const TKeptTest& kept);
+    std::optional<TKeptTest> TestToKeep() const;
+    TTestResult Result(const TMarking& marking) const;
+    void ShowHandedIn();
     void MakeSomeExercises();
     void MakeExercises();
     void MakeNextControl();
@@ -87,7 +99,8 @@ private:
     int RowsMade = 0;
     std::size_t PiecesMade = 0; // of the row being made, its number first
     bool Answering = false;
-    TArrangement Arranged = TArrangement::Wide;
+    // What the exercises of the test were drawn from, in order.
+    std::vector<int32_t> DrawsMade;
     TDrawSource Draws;
     TQuiz Quiz;
     std::array<TRowControls, kProblemCount> Rows{};
