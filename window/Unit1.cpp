@@ -355,9 +355,10 @@ void TForm1::FormCreate() {
     }
     PlatformKeepTests([this] { return TestToKeep(); });
     if (PlatformHandedIn()) {
-        Label1->Hide();
+        // Launched again after the test was handed in, the window says so
+        // where the introduction stood.
+        Label1->SetCaption(kHandedInBefore);
         OfferStart(false);
-        ShowHandedIn();
     } else if (const std::optional<TKeptTest> kept = PlatformKeptTest()) {
         ResumeTest(*kept);
     }

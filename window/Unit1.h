@@ -29,6 +29,11 @@ public:
     static constexpr const char* kCloseQuestion =
         "Тест ещё не сдан. Если закрыть окно, все ответы пропадут. Закрыть окно?";
 
+    // Launched from a learning platform after the test was handed in.
+    static constexpr const char* kHandedInBefore =
+        "      Тест уже решён, и результат сдан учителю. Начать его заново можно, только если "
+        "учебная платформа даст новую попытку.";
+
     // The window has been created.
     void FormCreate();
     // The window is about to close: false keeps it open.

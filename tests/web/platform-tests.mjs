@@ -356,7 +356,7 @@ for (const version of ['12', '2004']) {
 
                 // Launched again, the attempt handed in stays so.
                 await reload(page);
-                assert.equal(await showing(page.testFrame, 'Label2'), true, 'the next launch says the result was handed in');
+                assert.match(await textOf(page.testFrame, 'Label1'), /результат сдан учителю/, 'the next launch says the result was handed in');
                 assert.equal(await showing(page.testFrame, 'Button1'), false, 'the next launch offers «Старт!»');
                 const again = await launches(page, version);
                 assert.equal(valuesSet(again[1], model)[`${model.score}.raw`], undefined, 'the next launch reported a score');
