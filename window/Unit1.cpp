@@ -245,6 +245,9 @@ void TForm1::Arrange(TArrangement arrangement) {
         Place(*TimeLeft, fixed.TimeLeft);
         Place(*C, fixed.C);
     }
+    if (Label2) {
+        Place(*Label2, fixed.Label2);
+    }
 }
 
 // One tick of the builder: controls until its time is up. A tick that takes
@@ -556,7 +559,7 @@ TTestResult TForm1::Result(const TMarking& marking) const {
 // launch, and the window says so.
 void TForm1::ShowHandedIn() {
     if (!Label2) {
-        Label2 = &MakeControl<TLabel>(*this, *this, FixedControls().Label2);
+        Label2 = &MakeControl<TLabel>(*this, *this, FixedControls(Arranged).Label2);
     }
     Label2->Show();
 }

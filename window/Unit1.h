@@ -104,6 +104,7 @@ private:
     int RowsMade = 0;
     std::size_t PiecesMade = 0; // of the row being made, its number first
     bool Answering = false;
+    TArrangement Arranged = TArrangement::Wide;
     // What the exercises of the test were drawn from, in order.
     std::vector<int32_t> DrawsMade;
     TDrawSource Draws;
