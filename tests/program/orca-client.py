@@ -311,8 +311,8 @@ def read_through(orca):
     once, each exercise once as a whole, and no piece of its drawing: no
     bar, digit, sign or separator on its own."""
     orca.step("KP_Insert+a", [r"^Режим чтения"])
-    said = orca.step("ctrl+Home KP_Add", [r"^Пример 10, знаменатель ответа", r"^Неудовлетворительно\. Твоя оценка - 2"],
-                     seconds=90)
+    grade = r"^(Тест проверен\. Верных ответов: 0 из 10\. )?Неудовлетворительно\. Твоя оценка - 2"
+    said = orca.step("ctrl+Home KP_Add", [r"^Пример 10, знаменатель ответа", grade], seconds=90)
     expect_once(said, r'^Тест "Сложение и вычитание дробей с разными знаменателями"', "the page's title")
     expect_none(said, r"строка состояния", "the page names a status bar")
     for number in range(1, 11):
