@@ -2,14 +2,13 @@
 
 #include "Exercises.h"
 #include "Fraction.h"
+#include "Plural.h"
 
 namespace {
 
 // "1 целая", "2 целых", "21 целая", "11 целых".
 std::string WholeSpeech(int32_t whole) {
-    const int32_t magnitude = whole < 0 ? -(whole % 100) : whole % 100;
-    const bool singular = magnitude % 10 == 1 && magnitude != 11;
-    return IntText(whole) + (singular ? " целая" : " целых");
+    return IntText(whole) + (PluralFormAfter(whole) == TPluralForm::One ? " целая" : " целых");
 }
 
 std::string FractionSpeech(const TMixedNumber& value) {

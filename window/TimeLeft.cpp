@@ -1,6 +1,7 @@
 #include "TimeLeft.h"
 
 #include "Fraction.h"
+#include "Plural.h"
 
 #include <algorithm>
 #include <array>
@@ -12,23 +13,10 @@ using std::chrono::milliseconds;
 // The times left at which a screen reader says it unasked, in seconds.
 constexpr std::array<int, 2> kAnnouncedAt = {5 * 60, 60};
 
-// The Russian form of a noun after a count: 1, 21 минута; 2, 22 минуты;
-// 5, 11, 12 минут.
-enum class TForm { One, Few, Many };
-
-TForm FormAfter(int count) {
-    const int tens = count % 100 / 10;
-    const int ones = count % 10;
-    if (tens == 1 || ones == 0 || ones >= 5) {
-        return TForm::Many;
-    }
-    return ones == 1 ? TForm::One : TForm::Few;
-}
-
 std::string CountSpeech(int count, const char* one, const char* few, const char* many) {
-    const TForm form = FormAfter(count);
-    const char* verb = form == TForm::One ? "Осталась " : "Осталось ";
-    const char* noun = form == TForm::One ? one : form == TForm::Few ? few : many;
+    const TPluralForm form = PluralFormAfter(count);
+    const char* verb = form == TPluralForm::One ? "Осталась " : "Осталось ";
+    const char* noun = form == TPluralForm::One ? one : form == TPluralForm::Few ? few : many;
     return verb + IntText(count) + " " + noun;
 }
 
