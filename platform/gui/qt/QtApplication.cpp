@@ -26,6 +26,9 @@ public:
             if (event->isInputEvent() || event->type() == QEvent::InputMethod) {
                 TTimer::FireDue();
             }
+            if (AskScreenReaderFirst(receiver, event)) {
+                return true;
+            }
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
             Report(error);

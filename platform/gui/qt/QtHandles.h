@@ -67,6 +67,11 @@ bool IsDecorativeWidget(const QWidget& widget);
 // A widget with this property set is a notification for a screen reader.
 inline constexpr const char* kNotification = "fqNotification";
 
+// QtScreenReaderKeys.cpp: a key from the window system, while a screen
+// reader may be listening, is asked of it first, and typed once it answers,
+// unless it takes the key for itself; true when the key waits so.
+bool AskScreenReaderFirst(QObject* receiver, QEvent* event);
+
 // QtGraphics.cpp: texts, colours and fonts.
 //
 // UTF-8 and Qt's strings.
