@@ -528,13 +528,12 @@ void TForm1::ShowMarking(const TMarking& marking) {
     // which is again the keyboard's way to a new test, but for a test
     // handed in to a learning platform.
     Row(1).Box(TAnswerBox::Num)->SetFocus();
+    OfferStart(!PlatformPresent());
     Button2->Hide();
-    if (!PlatformPresent()) {
-        OfferStart(true);
-        return;
+    if (PlatformPresent()) {
+        PlatformHandIn(Result(marking));
+        ShowHandedIn();
     }
-    PlatformHandIn(Result(marking));
-    ShowHandedIn();
 }
 
 // The marked test as the platform's gradebook takes it.

@@ -324,6 +324,7 @@ for (const version of ['12', '2004']) {
             test(`a test graded ${grade} is handed in whole, and no second test starts in the launch or the next`, kCaseTimeout, async () => {
                 const page = await openPlatform(version);
                 const frame = page.testFrame;
+                const loaded = server.requests.length;
                 await startTest(page);
                 const texts = await rightTexts(frame);
                 for (let i = 0; i < wrong; ++i) texts[2 * i + 1] = String(Number(texts[2 * i + 1]) + 1);
@@ -333,6 +334,7 @@ for (const version of ['12', '2004']) {
                 await waitForMarking(frame);
                 const patterns = await keyPatterns(frame);
                 assert.match(await textOf(frame, 'C'), new RegExp(`оценка - ${grade}$`));
+                assert.deepEqual(server.requests.slice(loaded), [], 'the page made a request of its own');
                 const all = await launches(page, version);
                 assert.equal(all.length, 1);
                 assertEveryCallSucceeded(all);
