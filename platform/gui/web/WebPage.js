@@ -699,7 +699,6 @@ mergeInto(LibraryManager.library, {
       if (!back || !back.isConnected) return;
       back.focus({preventScroll: true});
       if (back.tagName === 'INPUT') back.select();
-      Page.reveal(back);
     };
     box.onclose = function () {
       if (box.fqGiveBack) box.fqGiveBack();
