@@ -42,13 +42,18 @@ cp "$here/orca-customizations.py" "$work/orca/"
 speech=$work/orca.debug
 # Orca refuses to start while any other process named orca of the same user
 # runs on the machine, another test's or a desktop's: it runs where it sees
-# no other process, in a process namespace of its own. Where no namespace
-# can be made (in a chroot, whose root is no mount point), it runs under its
-# interpreter's name, which another test's Orca does not take for its own.
-own_processes=(unshare --pid --fork --kill-child --mount-proc)
-((EUID == 0)) || own_processes+=(--user --map-root-user)
+# no other process, in a process namespace of its own with a /proc of its
+# own. In a chroot, whose root is no mount point, the root's propagation
+# cannot be changed: there only the namespace's /proc is made private before
+# its own is mounted over it, so that nothing reaches the machine's.
+own_user=()
+((EUID == 0)) || own_user=(--user --map-root-user)
+own_processes=(unshare "${own_user[@]}" --pid --fork --kill-child --mount-proc)
+if ! "${own_processes[@]}" true 2>/dev/null; then
+    own_processes=(unshare "${own_user[@]}" --mount --propagation unchanged --pid --fork --kill-child
+        sh -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' own-proc)
+fi
 orca=$(command -v orca)
-"${own_processes[@]}" true 2>/dev/null || own_processes=("$(sed -n '1s/^#! *//p' "$orca")")
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "${own_processes[@]}" \
     "$orca" -u "$work/orca" --debug-file="$speech" >"$work/orca.log" 2>&1 &
 orca_pid=$!
