@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     lineHeights: null, // by font
     unlined: [], // labels and group boxes waiting for the height of their font's line
     focusing: [], // the elements the focus moves to once the handler has run
+    leaving: [], // the controls the focus has left, about to hide
 
     element: function (id) {
       return Page.elements[id];
@@ -55,25 +56,46 @@ mergeInto(LibraryManager.library, {
       for (const element of elements) {
         if (element.isConnected) element.focus({preventScroll: true});
       }
+      for (const element of elements) Page.selectWhenFocused(element);
       if (elements.includes(document.activeElement)) Page.reveal(document.activeElement);
     },
 
-    // A control the focus is leaving is hidden in a task of its own, a
-    // moment after the focus has moved, and neither seen nor pressed in
-    // between: a screen reader that has not yet heard of the move when the
-    // focused control goes would lose its place (Orca stays in browse mode,
-    // and takes the keys typed next as its own).
+    // The text of a box the focus is moving to is selected as the focus
+    // comes, not before: a screen reader told of a selection in a box
+    // other than the focused one takes that box for the focus and says it
+    // then, over an error box opening, and says nothing when the focus
+    // does come.
+    selectWhenFocused: function (element) {
+      if (!element.fqSelectOnFocus) return;
+      element.fqSelectOnFocus = false;
+      element.select();
+    },
+
+    // A control the focus is leaving is hidden in a task of its own, at
+    // the pupil's next key or press or a second after the focus has moved,
+    // and neither seen nor pressed in between: a screen reader that has
+    // not yet heard of the move when the focused control goes would lose
+    // its place. Orca stays in browse mode and takes the keys typed next
+    // as its own, or, behind on the events of a marking that shows every
+    // verdict, takes the new focus silently for the place it was already
+    // and does not say the box.
     leave: function (element) {
       element.classList.add('fq-leaving');
       if ('disabled' in element) element.disabled = true;
       element.fqLeaving = setTimeout(function () {
-        Page.stay(element);
-        element.hidden = true;
-      }, 150);
+        Page.gone(element);
+      }, 1000);
+      Page.leaving.push(element);
+    },
+
+    gone: function (element) {
+      Page.stay(element);
+      element.hidden = true;
     },
 
     stay: function (element) {
       if (!element.fqLeaving) return;
+      Page.leaving = Page.leaving.filter((one) => one !== element);
       clearTimeout(element.fqLeaving);
       element.fqLeaving = 0;
       element.classList.remove('fq-leaving');
@@ -147,6 +169,11 @@ mergeInto(LibraryManager.library, {
       for (const type of ['keydown', 'keypress', 'beforeinput', 'input', 'paste', 'cut', 'drop',
                           'pointerdown', 'mousedown', 'touchstart', 'compositionstart']) {
         window.addEventListener(type, due, true);
+      }
+      for (const type of ['keydown', 'pointerdown']) {
+        window.addEventListener(type, function () {
+          for (const element of Page.leaving) Page.gone(element);
+        }, true);
       }
       document.addEventListener('visibilitychange', due, true);
       window.addEventListener('focus', due, true);
@@ -629,12 +656,18 @@ mergeInto(LibraryManager.library, {
 
   fq_select_all__deps: ['$Page'],
   fq_select_all: function (id) {
-    Page.element(id).select();
+    const box = Page.element(id);
+    if (box !== document.activeElement && Page.focusing.includes(box)) {
+      box.fqSelectOnFocus = true;
+    } else {
+      box.select();
+    }
   },
 
   fq_selected_text__deps: ['$Page'],
   fq_selected_text: function (id) {
     const box = Page.element(id);
+    if (box.fqSelectOnFocus) return allocateUTF8(box.value);
     return allocateUTF8(box.value.substring(box.selectionStart, box.selectionEnd));
   },
 
@@ -703,6 +736,8 @@ mergeInto(LibraryManager.library, {
     box.onclose = function () {
       if (box.fqGiveBack) box.fqGiveBack();
     };
+    // The box it names has its text selected as the focus comes back.
+    for (const element of Page.focusing) element.fqSelectOnFocus = false;
     Page.focusing = [];
     // The box it names shows behind it.
     if (back && back.isConnected) Page.reveal(back);
