@@ -226,7 +226,10 @@ def main():
     # A box that cannot be marked: «Готово!» says why and takes the pupil back.
     orca.type(1, "числитель ответа", "1-2")
     orca.step("Tab", [box_name(1, "знаменатель ответа")])
-    orca.type(1, "знаменатель ответа", "5")
+    # A digit that no denominator of exercise 1 begins with: the answer typed
+    # over it later changes the text, where the same digit would change
+    # nothing and a browser would tell of no change.
+    orca.type(1, "знаменатель ответа", "8")
     # Back in a box, the pupil hears all it holds.
     orca.step("shift+Tab", holding(1, "числитель ответа", r"1-2 выделен"))
     orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось \d+ минут" if PAGE else r".*Осталось 5 минут"])
