@@ -45,13 +45,15 @@ speech=$work/orca.debug
 # no other process, in a process namespace of its own with a /proc of its
 # own. In a chroot, whose root is no mount point, the root's propagation
 # cannot be changed: there only the namespace's /proc is made private before
-# its own is mounted over it, so that nothing reaches the machine's.
+# its own is mounted over it, so that nothing reaches the machine's. Where
+# neither can be made (a user's namespace in a chroot), Orca runs as it is.
 own_user=()
 ((EUID == 0)) || own_user=(--user --map-root-user)
 own_processes=(unshare "${own_user[@]}" --pid --fork --kill-child --mount-proc)
 if ! "${own_processes[@]}" true 2>/dev/null; then
     own_processes=(unshare "${own_user[@]}" --mount --propagation unchanged --pid --fork --kill-child
         sh -c 'mount --make-private /proc && mount -t proc proc /proc && exec "$@"' own-proc)
+    "${own_processes[@]}" true 2>/dev/null || own_processes=()
 fi
 orca=$(command -v orca)
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "${own_processes[@]}" \
