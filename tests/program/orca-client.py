@@ -159,6 +159,20 @@ def expect_none(said, pattern, why):
             sys.exit(f"{why}: «{utterance}»")
 
 
+def review(orca, patterns):
+    """Reads the window in flat review line by line, from its top down to
+    its last line or until each pattern has been heard on some line, then
+    leaves the flat review; gives what was heard."""
+    last = orca.step("KP_Insert+KP_Page_Up", [r"."])[-1]
+    said = orca.step("KP_Insert+KP_Home", [r"."])
+    while not all(any(re.search(pattern, utterance) for utterance in said) for pattern in patterns):
+        if said[-1] == last or len(said) > 40:
+            sys.exit(f"the flat review never found {patterns}; heard {said}")
+        said += orca.step("KP_Page_Up", [r"."])
+    orca.step("KP_Subtract", [r"^Выйти из режима общего осмотра"])
+    return said
+
+
 def review_by_word(orca, text):
     """Reads the focused box from its start a word at a time: Orca asks the
     box for its word at the end of the text, and the keyboard must stay
@@ -212,11 +226,18 @@ def main():
     expect_once(said, r"^Пример 1: ", "the first box's exercise")
     expect_none(said, r"только для чтения", "the first box of a new test is called read only")
 
-    # The flat review finds neither «Старт!» nor the introduction.
-    for keys in ("KP_Insert+KP_Home", "KP_Insert+KP_Page_Up"):
-        said = orca.step(keys, [r"."])
+    # The flat review finds an exercise, and neither «Старт!» nor the
+    # introduction.
+    if not PAGE:
+        said = review(orca, [r"Пример \d+: "])
         expect_none(said, r"Старт!|Вам предстоит", "the flat review reads what the exercises cover")
-    orca.step("KP_Subtract", [r"^Выйти из режима общего осмотра"])
+        # Orca's command for the title bar says the window's title.
+        orca.step("KP_Insert+KP_Enter", [r'^Тест "Сложение и вычитание дробей с разными знаменателями"'])
+    else:
+        for keys in ("KP_Insert+KP_Home", "KP_Insert+KP_Page_Up"):
+            said = orca.step(keys, [r"."])
+            expect_none(said, r"Старт!|Вам предстоит", "the flat review reads what the exercises cover")
+        orca.step("KP_Subtract", [r"^Выйти из режима общего осмотра"])
 
     # Five minutes left: said unasked, and the focus stays where it is.
     if not PAGE:
@@ -263,6 +284,8 @@ def main():
     said = orca.step("Return", [r"^Тест проверен\. Верных ответов: 10 из 10\. Отлично! Твоя оценка - 5"] +
                      holding(1, "числитель ответа", rf"{first_answer}\.?$") + [r"^Пример 1: .+" + verdict])
     expect_none(said, r"\| \||___|^[+=-]$", "the marking reads the drawn pieces")
+    # The flat review finds the marked exercises, their verdicts and the grade.
+    review(orca, [r"Пример \d+: ", r"Верно!", r"Твоя оценка - 5"])
     # A marked box is read-only: reading it by words keeps the keyboard.
     review_by_word(orca, typed[1, "числитель ответа"])
 

@@ -2,11 +2,15 @@
 // frame, with its title, and its decorative labels are left out; a box a one-line editable text
 // that answers every question about its text at every offset, the end of the text included, where
 // the toolkit's own line edit never returns from some, and gives its text as one run, where the
-// toolkit's gives empty runs that have a reader say the text without its last character.
+// toolkit's gives empty runs that have a reader say the text without its last character; a
+// control shown or hidden is told to be visible or not, as well as showing or not.
 
 #include "QtHandles.h"
 
 #include <QAccessibleWidget>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -265,6 +269,42 @@ QAccessibleInterface* Accessible(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// The toolkit tells a screen reader that a control shown is showing, but
+// never that it is visible: a reader that asked the state of a control
+// while it was hidden, as Orca does of every control it meets, keeps it not
+// visible, and its flat review passes it by. The change is told here, as
+// the toolkit tells the others: on its own connection to the accessibility
+// bus, for the path it gives the control there.
+class TVisibilityHerald : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const bool shown = event->type() == QEvent::Show;
+        if ((shown || event->type() == QEvent::Hide) && object->isWidgetType() &&
+            QAccessible::isActive()) {
+            Tell(*static_cast<QWidget*>(object), shown);
+        }
+        return false;
+    }
+
+private:
+    static void Tell(QWidget& widget, bool visible) {
+        QDBusConnection bus(QStringLiteral("a11y"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        if (!bus.isConnected() || !accessible) {
+            return;
+        }
+        const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
+                             QString::number(QAccessible::uniqueId(accessible));
+        QDBusMessage change = QDBusMessage::createSignal(
+            path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+        change << QStringLiteral("visible") << (visible ? 1 : 0) << 0
+               << QVariant::fromValue(QDBusVariant(0)) << QVariantMap();
+        bus.send(change);
+    }
+};
+
 } // namespace
 
 void SetDecorativeWidget(QWidget& widget, bool decorative) {
@@ -278,6 +318,7 @@ bool IsDecorativeWidget(const QWidget& widget) {
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Accessible);
+        qApp->installEventFilter(new TVisibilityHerald(qApp));
         return true;
     }();
     (void)installed;
