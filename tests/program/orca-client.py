@@ -282,8 +282,10 @@ def main():
     verdict = r"\. Верно! Правильный ответ: .+"
     first_answer = re.escape(typed[1, "числитель ответа"])
     said = orca.step("Return", [r"^Тест проверен\. Верных ответов: 10 из 10\. Отлично! Твоя оценка - 5"] +
-                     holding(1, "числитель ответа", rf"{first_answer}\.?$") + [r"^Пример 1: .+" + verdict])
+                     holding(1, "числитель ответа", rf"{first_answer}\.?$") + [r"^Пример 1: .+" + verdict],
+                     whole=True)
     expect_none(said, r"\| \||___|^[+=-]$", "the marking reads the drawn pieces")
+    expect_once(said, r"^Пример 1: ", "exercise 1 with its verdict at the marking")
     # The flat review finds the marked exercises, their verdicts and the grade.
     review(orca, [r"Пример \d+: ", r"Верно!", r"Твоя оценка - 5"])
     # A marked box is read-only: reading it by words keeps the keyboard.
@@ -292,8 +294,9 @@ def main():
     # Tab through the marked test: each box says what it holds, whole, its
     # verdict and its key.
     for number, box in ORDER[1:]:
-        orca.step("Tab", holding(number, box, rf"{re.escape(typed[number, box])} выделен") +
-                  [rf"^Пример {number}: .+" + verdict])
+        said = orca.step("Tab", holding(number, box, rf"{re.escape(typed[number, box])} выделен") +
+                         [rf"^Пример {number}: .+" + verdict], whole=True)
+        expect_once(said, rf"^Пример {number}: ", f"exercise {number} with its verdict")
     # «Старт!» says itself alone: the introduction was said at the first focus.
     said = orca.step("Tab", [f"^Старт! {BUTTON}"], whole=True)
     expect_none(said, r"Вам предстоит", "«Старт!» says the introduction again")

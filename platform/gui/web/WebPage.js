@@ -102,6 +102,22 @@ mergeInto(LibraryManager.library, {
       if ('disabled' in element) element.disabled = !!element.fqDisabled;
     },
 
+    // A box or a button not focused is given to screen readers afresh, by
+    // the role it has anyway. Firefox keeps the description it last gave
+    // a screen reader, and tells of a change only when it is asked next,
+    // which is as the focus comes: Orca would say the new description
+    // with the focus, then again as changed. A control given afresh has
+    // no description told before.
+    renew: function (element) {
+      const role = {INPUT: 'textbox', BUTTON: 'button'}[element.tagName];
+      if (!role) return;
+      if (element.getAttribute('role') === role) {
+        element.removeAttribute('role');
+      } else {
+        element.setAttribute('role', role);
+      }
+    },
+
     // A group box is named by a name of its own, or else by its title. A
     // title that repeats the page's heading names nothing and is not read
     // again: the heading has said it.
@@ -644,6 +660,7 @@ mergeInto(LibraryManager.library, {
     } else {
       element.removeAttribute('aria-description');
     }
+    if (element !== document.activeElement) Page.renew(element);
   },
 
   // A screen reader says the text when it can, without moving the focus.
