@@ -286,8 +286,10 @@ def main():
                      whole=True)
     expect_none(said, r"\| \||___|^[+=-]$", "the marking reads the drawn pieces")
     expect_once(said, r"^Пример 1: ", "exercise 1 with its verdict at the marking")
-    # The flat review finds the marked exercises, their verdicts and the grade.
-    review(orca, [r"Пример \d+: ", r"Верно!", r"Твоя оценка - 5"])
+    # The flat review finds the marked exercises, their verdicts and the
+    # grade; on a page it begins in the browser's own bars.
+    if not PAGE:
+        review(orca, [r"Пример \d+: ", r"Верно!", r"Твоя оценка - 5"])
     # A marked box is read-only: reading it by words keeps the keyboard.
     review_by_word(orca, typed[1, "числитель ответа"])
 
