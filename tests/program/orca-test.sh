@@ -28,14 +28,7 @@ fi
 start_session
 # The desktop's switch that asks every program to expose itself.
 gsettings set org.gnome.desktop.interface toolkit-accessibility true
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-bus_pid=$!
-bus_registered() {
-    running "$bus_pid" at-spi-bus-launcher
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
-wait_for "the accessibility bus on the session bus" bus_registered
-unset AT_SPI_BUS_ADDRESS
+start_accessibility_bus
 
 mkdir -p "$work/orca"
 cp "$here/orca-customizations.py" "$work/orca/"

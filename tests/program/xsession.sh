@@ -73,6 +73,26 @@ start_panel() {
     wait_for "the work area to begin below the panel" work_area_below_panel
 }
 
+# Starts the accessibility bus for the session and waits until its launcher
+# owns its name on the session bus. The wait asks the session bus who owns
+# the name: asking the launcher itself before it does would have the session
+# bus start a second launcher, with a bus of its own, and a screen reader and
+# the program could each find a different one. Unsets AT_SPI_BUS_ADDRESS.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+    bus_pid=$!
+    wait_for "the accessibility bus on the session bus" bus_registered
+    unset AT_SPI_BUS_ADDRESS
+}
+
+bus_registered() {
+    running "$bus_pid" at-spi-bus-launcher
+    local owner
+    owner=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus 2>/dev/null) || return 1
+    [[ $owner =~ ([0-9]+)$ && ${BASH_REMATCH[1]} == "$bus_pid" ]]
+}
+
 work_area_below_panel() {
     running "$panel_pid" "the panel"
     [[ $(xprop -root -notype _NET_WORKAREA 2>/dev/null) =~ =\ 0,\ $panel_height, ]]
