@@ -285,7 +285,7 @@ def main():
                      holding(1, "числитель ответа", rf"{first_answer}\.?$") + [r"^Пример 1: .+" + verdict],
                      whole=True)
     expect_none(said, r"\| \||___|^[+=-]$", "the marking reads the drawn pieces")
-    expect_once(said, r"^Пример 1: ", "exercise 1 with its verdict at the marking")
+    expect_once(said, r"^Пример 1: .+" + verdict, "exercise 1 with its verdict at the marking")
     # The flat review finds the marked exercises, their verdicts and the
     # grade; on a page it begins in the browser's own bars.
     if not PAGE:
@@ -298,7 +298,7 @@ def main():
     for number, box in ORDER[1:]:
         said = orca.step("Tab", holding(number, box, rf"{re.escape(typed[number, box])} выделен") +
                          [rf"^Пример {number}: .+" + verdict], whole=True)
-        expect_once(said, rf"^Пример {number}: ", f"exercise {number} with its verdict")
+        expect_once(said, rf"^Пример {number}: .+" + verdict, f"exercise {number} with its verdict")
     # «Старт!» says itself alone: the introduction was said at the first focus.
     said = orca.step("Tab", [f"^Старт! {BUTTON}"], whole=True)
     expect_none(said, r"Вам предстоит", "«Старт!» says the introduction again")
