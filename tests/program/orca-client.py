@@ -12,7 +12,7 @@ With --page, the same on the web page in a browser, which Orca reads in
 browse mode as well: the page read through at the end says its title and
 each exercise once.
 At 5 minutes and at 1 minute left, which the client reaches by moving the
-desktop program's clock on through the file FQ_CLOCK_FILE names, Orca says
+program's or the page's clock on through the file FQ_CLOCK_FILE names, Orca says
 the time left without the focus moving, and at no other moment unasked;
 «Готово!» says it whenever it is reached.
     orca-client.py [--page] ORCA_DEBUG_FILE
@@ -125,6 +125,17 @@ class Orca:
                     sys.exit(f"the box «Пример {number}, {box}» did not take «{character}»")
                 time.sleep(0.05)
                 self.read()
+
+    def wait_events(self, pattern, times, seconds=40):
+        """Waits until Orca has been told of the pattern's event the times
+        over, from now."""
+        start = len(self.events)
+        deadline = time.time() + seconds
+        while sum(1 for event in self.events[start:] if re.search(pattern, event)) < times:
+            if time.time() > deadline:
+                sys.exit(f"gave up waiting for {times} events {pattern}")
+            time.sleep(0.05)
+            self.read()
 
     def wait(self, expected, seconds=40):
         """Waits until Orca has said each expected beginning, in this order."""
@@ -240,9 +251,8 @@ def main():
         orca.step("KP_Subtract", [r"^Выйти из режима общего осмотра"])
 
     # Five minutes left: said unasked, and the focus stays where it is.
-    if not PAGE:
-        said = orca.skip(250, [r"^(уведомление )?Осталось 5 минут"])
-        expect_none(said, r"^Пример", "the time left moves the focus")
+    said = orca.skip(250, [r"^(уведомление )?Осталось 5 минут"])
+    expect_none(said, r"^Пример", "the time left moves the focus")
 
     # A box that cannot be marked: «Готово!» says why and takes the pupil back.
     orca.type(1, "числитель ответа", "1-2")
@@ -253,7 +263,7 @@ def main():
     orca.type(1, "знаменатель ответа", "8")
     # Back in a box, the pupil hears all it holds.
     orca.step("shift+Tab", holding(1, "числитель ответа", r"1-2 выделен"))
-    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось \d+ минут" if PAGE else r".*Осталось 5 минут"])
+    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось 5 минут"])
     error = r"Пример 1, числитель ответа: .*1-2.* — не целое число"
     alert = [".*" + error] if PAGE else [r"^тревога Ошибка", "^" + error]
     said = orca.step("Return", alert, whole=True)
@@ -313,14 +323,18 @@ def main():
 
     # One minute left: said unasked once; the seconds of the last minute
     # are not, and «Готово!» says what is left.
-    if not PAGE:
-        said = orca.skip(500, [r"^(уведомление )?Осталась 1 минута"])
-        expect_none(said, r"^Пример", "the time left moves the focus")
-        orca.skip(45, [])
-        for keys, box in (("Tab", "знаменатель ответа"), ("shift+Tab", "числитель ответа")):
-            said = orca.step(keys, [box_name(1, box)], whole=True)
-            expect_none(said, r"Остал", "a second of the last minute said unasked")
-    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось \d+ минут" if PAGE else r".*Осталось меньше минуты"])
+    said = orca.skip(500, [r"^(уведомление )?Осталась 1 минута"])
+    expect_none(said, r"^Пример", "the time left moves the focus")
+    orca.skip(45, [])
+    last_minute = len(orca.heard)
+    if PAGE:
+        # two seconds of the last minute go by, shown beside «Готово!»
+        orca.wait_events(r"property-change:accessible-name for \[[\w ]+ \| Остал\w+ \d+ секунд", 2)
+    for keys, box in (("Tab", "знаменатель ответа"), ("shift+Tab", "числитель ответа")):
+        said = orca.step(keys, [box_name(1, box)], whole=True)
+        expect_none(said, r"Остал", "a second of the last minute said unasked")
+    orca.step("shift+Tab", [f"^Готово! {BUTTON}", r".*Осталось меньше минуты"])
+    expect_none(orca.heard[last_minute:], r"Остал\w+ \d+ секунд", "a second of the last minute said unasked")
     marking = r"^(уведомление )?Тест проверен\. Верных ответов: 0 из 10\. Неудовлетворительно\. Твоя оценка - 2"
     if PAGE:
         orca.step("Return", [marking, box_name(1, "числитель ответа"), r"^Пример 1: .+\. Не верно! Правильный ответ: .+"])

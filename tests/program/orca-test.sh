@@ -62,7 +62,7 @@ wait_for "Orca to speak" orca_speaks
 # client writes into the clock file, as a sleep of the computer moves them:
 # the pupil hears the time left at 5 minutes and at 1 minute without
 # waiting for them. A browser does not start with its clocks so replaced:
-# on the page the client leaves the clock alone.
+# the page's clock is moved on through the browser's remote protocol.
 clock=$work/clock
 echo "+0" >"$clock"
 faketime=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
@@ -75,6 +75,7 @@ moved_clock=(LD_PRELOAD="$faketime" FAKETIME_TIMESTAMP_FILE="$clock" FAKETIME_NO
 if [[ -n $browser ]]; then
     source "$here/page-session.sh"
     start_browser "$browser" "$program"
+    start_page_clock "$clock"
     client=(--page)
 else
     start_program "$program" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "${moved_clock[@]}"

@@ -1,6 +1,7 @@
 # The web page in a real browser of the X session, for the tests with a
 # screen reader, sourced after xsession.sh: the browser with a fresh profile
-# of its own, in Russian, exposing the page over AT-SPI.
+# of its own, in Russian, exposing the page over AT-SPI, and listening on a
+# port of its own for its remote protocol, which moves the page's clock.
 
 # start_browser firefox|chromium FOLDER: opens FOLDER's index.html and waits
 # until the browser's window shows with the page's title. Sets $pid and
@@ -33,7 +34,7 @@ user_pref("intl.accept_languages", "ru-RU");
 user_pref("accessibility.force_disabled", 0);
 PREFS
         env -i "${settings[@]}" GNOME_ACCESSIBILITY=1 "${FQ_FIREFOX:-/usr/bin/firefox-esr}" \
-            --no-remote --profile "$profile" "$page" >"$work/browser.log" 2>&1 &
+            --no-remote --profile "$profile" --remote-debugging-port 0 "$page" >"$work/browser.log" 2>&1 &
         ;;
     chromium)
         # A root or container run has no sandbox.
@@ -41,12 +42,28 @@ PREFS
             --force-renderer-accessibility --user-data-dir="$profile" --no-first-run \
             --no-default-browser-check --disable-features=Translate,TranslateUI --accept-lang=ru-RU,ru --disable-sync \
             --disable-background-networking --disable-component-update --password-store=basic \
-            --lang=ru-RU "$page" >"$work/browser.log" 2>&1 &
+            --lang=ru-RU --remote-debugging-port=0 "$page" >"$work/browser.log" 2>&1 &
         ;;
     *) fail "no such browser: $browser" ;;
     esac
     pid=$!
+    browser_name=$browser
     wait_for "the browser's window with the page's title" page_window_shown
+}
+
+# start_page_clock CLOCK_FILE: moves the page's clock on by the offset the
+# file holds whenever it changes (page-clock.mjs), until the test ends.
+start_page_clock() {
+    [[ -n ${FQ_DRIVER_DIR:-} ]] || fail "FQ_DRIVER_DIR names no folder of the driver"
+    wait_for "the browser to tell the port of its remote protocol" remote_port_told
+    FQ_DRIVER_DIR=$FQ_DRIVER_DIR node "$(dirname "${BASH_SOURCE[0]}")/page-clock.mjs" \
+        "$endpoint" "$browser_name" "$1" >"$work/page-clock.log" 2>&1 &
+}
+
+remote_port_told() {
+    running "$pid" "the browser"
+    endpoint=$(grep -o -m 1 'ws://127\.0\.0\.1:[0-9]*' "$work/browser.log")
+    [[ -n $endpoint ]]
 }
 
 page_window_shown() {
