@@ -331,6 +331,11 @@ TControl& TForm1::MakePiece(int number, std::size_t index) {
         TEdit& edit = MakeControl<TEdit>(*this, *GroupBox1, *spot.Style, BoxName(number, *box),
                                          spot.Left, spot.Top, piece.Caption);
         edit.SetAccessibleName(BoxTitle(number, *box));
+        // The exercise's number names its first box; each box says the
+        // whole exercise with it.
+        if (std::all_of(row.Boxes.begin(), row.Boxes.end(), [](TEdit* made) { return !made; })) {
+            row.Number->SetLabelFor(edit);
+        }
         row.Box(*box) = &edit;
         return edit;
     }

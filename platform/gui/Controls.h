@@ -107,6 +107,8 @@ protected:
     using TControl::TControl;
 };
 
+class TEdit;
+
 // A line of text, or a word-wrapped paragraph. An autosized label takes the
 // size of its text after every change of its caption or font.
 class TLabel : public TControl {
@@ -125,6 +127,12 @@ public:
     // it: it is a piece of a picture that another control says whole.
     void SetDecorative(bool decorative);
     bool Decorative() const;
+
+    // The box the label stands for, as a label before a box does: a screen
+    // reader finds the label as the box's, and does not read it again as a
+    // text of its own among those around the box. The box is still said by
+    // its own accessible name.
+    void SetLabelFor(TEdit& box);
 
     // The room the caption needs in the label's font: on one line, or
     // wrapped at the given width.

@@ -66,8 +66,18 @@ TEST_F(Contract, ADecorativeLabelIsDrawnAndFoundByNoScreenReader) {
     EXPECT_TRUE(Testing::ScreenReaderFinds(label));
 }
 
+// A label for a box is still found by a screen reader, as the box is: the
+// exercise it names is read in a review of the window.
+TEST_F(Contract, ALabelForABoxIsFoundAsTheBoxIs) {
+    TLabel& label = Form.Verdict;
+    label.SetCaption("1)");
+    label.SetLabelFor(Form.First);
+    EXPECT_TRUE(Testing::ScreenReaderFinds(label));
+    EXPECT_TRUE(Testing::ScreenReaderFinds(Form.First));
+}
+
 // What a label is given is what it shows: markup is no markup, "&" is no
-// mnemonic. Its ink is far wider than the letter alone.
+// mnemonic, not even in a label for a box. Its ink is far wider than the letter alone.
 TEST_F(Contract, ALabelShowsItsCaptionAsGiven) {
     TLabel& label = Form.Verdict;
     label.SetCaption("x");
@@ -77,6 +87,7 @@ TEST_F(Contract, ALabelShowsItsCaptionAsGiven) {
     EXPECT_EQ(label.Caption(), "<b>x</b>");
     EXPECT_GT(InkOf(Testing::Grab(label), clRed, 96).Width, 4 * letter);
     EXPECT_GT(label.TextExtent().Width, 4 * letter);
+    label.SetLabelFor(Form.First); // no mnemonic for the box either
     label.SetCaption("&x");
     EXPECT_EQ(label.Caption(), "&x");
     EXPECT_GT(InkOf(Testing::Grab(label), clRed, 96).Width, letter * 3 / 2);

@@ -211,6 +211,13 @@ def button(name):
     return [f"^{re.escape(name)} {BUTTON}"] if not PAGE else [f"^{re.escape(name)}$", f"^{BUTTON}$"]
 
 
+def expect_no_exercise_before_box(said):
+    """The exercises are said each with its box, not read out as a list
+    when the focus enters them."""
+    box = next(i for i, utterance in enumerate(said) if re.match(box_name(1, "числитель ответа"), utterance))
+    expect_none(said[:box], r"Пример \d+: ", "an exercise read before the first box")
+
+
 def expect_once(said, pattern, why):
     times = sum(1 for utterance in said if re.search(pattern, utterance))
     if times != 1:
@@ -296,6 +303,7 @@ def main():
                      whole=True)
     expect_none(said, r"\| \||___|^[+=-]$", "the marking reads the drawn pieces")
     expect_once(said, r"^Пример 1: .+" + verdict, "exercise 1 with its verdict at the marking")
+    expect_no_exercise_before_box(said)
     # The flat review finds the marked exercises, their verdicts and the
     # grade; on a page it begins in the browser's own bars.
     if not PAGE:
@@ -312,7 +320,8 @@ def main():
     # «Старт!» says itself alone: the introduction was said at the first focus.
     said = orca.step("Tab", [f"^Старт! {BUTTON}"], whole=True)
     expect_none(said, r"Вам предстоит", "«Старт!» says the introduction again")
-    orca.step("Tab", [r"^Тест проверен\. Верных ответов: 10 из 10", box_name(1, "числитель ответа")])
+    said = orca.step("Tab", [r"^Тест проверен\. Верных ответов: 10 из 10", box_name(1, "числитель ответа")])
+    expect_no_exercise_before_box(said)
 
     # A new test: its first box says only its new exercise.
     orca.step("shift+Tab", [f"^Старт! {BUTTON}"])

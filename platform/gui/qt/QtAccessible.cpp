@@ -2,8 +2,9 @@
 // frame, with its title, and its decorative labels are left out; a box a one-line editable text
 // that answers every question about its text at every offset, the end of the text included, where
 // the toolkit's own line edit never returns from some, and gives its text as one run, where the
-// toolkit's gives empty runs that have a reader say the text without its last character; a
-// control shown or hidden is told to be visible or not, as well as showing or not.
+// toolkit's gives empty runs that have a reader say the text without its last character; a label
+// for a box is the label for it; a control shown or hidden is told to be visible or not, as well
+// as showing or not.
 
 #include "QtHandles.h"
 
@@ -12,6 +13,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -219,6 +221,32 @@ private:
 };
 
 constexpr const char* kDecorative = "fq-decorative";
+constexpr const char* kLabelFor = "fq-label-for";
+
+// A label: its text, or its accessible name where it has one, and the box
+// it stands for. It is the label for the box alone: the box keeps its own
+// name, where a box labelled by it would be said by the label's text.
+class TLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto relations = QAccessibleWidget::relations(match);
+        auto* box = widget()->property(kLabelFor).value<QObject*>();
+        if ((match & QAccessible::Labelled) && box) {
+            relations.append({QAccessible::queryAccessibleInterface(box), QAccessible::Labelled});
+        }
+        return relations;
+    }
+};
 
 // The widgets on a form or a group box's area that a screen reader finds.
 std::vector<QWidget*> SpokenChildren(const QWidget& container) {
@@ -258,6 +286,9 @@ public:
 QAccessibleInterface* Accessible(const QString& className, QObject* object) {
     if (auto* box = qobject_cast<QLineEdit*>(object)) {
         return new TBoxAccessible(box);
+    }
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        return new TLabelAccessible(label);
     }
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && widget->property(kNotification).toBool()) {
@@ -313,6 +344,12 @@ void SetDecorativeWidget(QWidget& widget, bool decorative) {
 
 bool IsDecorativeWidget(const QWidget& widget) {
     return widget.property(kDecorative).toBool();
+}
+
+void SetLabelForWidget(QWidget& label, QWidget& box) {
+    label.setProperty(kLabelFor, QVariant::fromValue(static_cast<QObject*>(&box)));
+    QObject::connect(&box, &QObject::destroyed, &label,
+                     [&label] { label.setProperty(kLabelFor, QVariant()); });
 }
 
 void InstallAccessibility() {

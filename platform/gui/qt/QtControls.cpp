@@ -379,6 +379,12 @@ void TLabel::Announce() {
     news->show();
 }
 
+// Not the toolkit's buddy, whose label takes an "&" in its caption for a
+// mnemonic and gives the box its text as the box's label.
+void TLabel::SetLabelFor(TEdit& box) {
+    SetLabelForWidget(*WidgetOf(*this), *WidgetOf(box));
+}
+
 void TLabel::SetDecorative(bool decorative) {
     SetDecorativeWidget(*WidgetOf(*this), decorative);
 }

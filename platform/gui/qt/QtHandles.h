@@ -64,6 +64,8 @@ TControl* ControlOf(const TForm& form, const QWidget* widget);
 void InstallAccessibility();
 void SetDecorativeWidget(QWidget& widget, bool decorative);
 bool IsDecorativeWidget(const QWidget& widget);
+// The label is the label for the box to a screen reader.
+void SetLabelForWidget(QWidget& label, QWidget& box);
 // A widget with this property set is a notification for a screen reader.
 inline constexpr const char* kNotification = "fqNotification";
 

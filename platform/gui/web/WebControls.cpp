@@ -236,6 +236,11 @@ bool TLabel::Decorative() const {
     return Handle().Decorative;
 }
 
+// A page relates a label to a box only by the box's aria-labelledby, which
+// has the box said by the label's text in place of its own name; readers
+// of a page read no text of a group again for the box in it.
+void TLabel::SetLabelFor(TEdit&) {}
+
 TSize TLabel::TextExtent() const {
     return TextExtent(0);
 }

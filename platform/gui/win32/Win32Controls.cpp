@@ -216,6 +216,10 @@ bool TLabel::Decorative() const {
     return Handle().Decorative;
 }
 
+// Active Accessibility relates no element to another: the box is said by
+// its own name, and the label read where it stands, as any other.
+void TLabel::SetLabelFor(TEdit&) {}
+
 namespace {
 
 // The room a label's caption takes in its font, as its parent draws it: on
