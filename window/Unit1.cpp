@@ -288,6 +288,9 @@ void TForm1::MakeNextControl() {
     Button2 = &MakeControl<TButton>(*this, *this, fixed.Button2);
     Button2->OnClick = [this] { Button2Click(TMarkMode::Checked); };
     TimeLeft = &MakeControl<TLabel>(*this, *this, fixed.TimeLeft);
+    // A pupil may ask for the time left at any moment, as the window's
+    // status; it is said unasked only at 5 minutes and at 1 minute.
+    TimeLeft->SetStatus(true);
     std::vector<TControl*> order = {Button1};
     for (const TBoxPlace& place : AnswerBoxOrder()) {
         order.push_back(Row(place.Number).Box(place.Box));

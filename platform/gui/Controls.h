@@ -134,6 +134,12 @@ public:
     // its own accessible name.
     void SetLabelFor(TEdit& box);
 
+    // A status label tells how the window stands, as the time left does: a
+    // screen reader finds it as the window's status, which its user may
+    // ask for at any moment, and says none of its changes unasked.
+    void SetStatus(bool status);
+    bool Status() const;
+
     // The room the caption needs in the label's font: on one line, or
     // wrapped at the given width.
     TSize TextExtent() const;

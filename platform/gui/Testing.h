@@ -73,6 +73,12 @@ bool WatchMessageBox(const std::function<void()>& open,
 // or group box, as the platform's accessibility interface gives them.
 bool ScreenReaderFinds(const TControl& control);
 
+// The window's status as a screen reader finds it in the control: the
+// control's name, when it stands among the children of its form or group
+// box with the role of a status that is not said as it changes; empty
+// otherwise.
+std::string StatusFound(const TControl& control);
+
 // Listens from now on, as a screen reader does, for what the program has
 // it say unasked (TLabel::Announce), and forgets what was heard before.
 void StartHearing();

@@ -76,6 +76,33 @@ TEST_F(Contract, ALabelForABoxIsFoundAsTheBoxIs) {
     EXPECT_TRUE(Testing::ScreenReaderFinds(Form.First));
 }
 
+// A status label is found as the window's status, by its name, or its
+// caption where it has none, whenever it is asked for, and none of its
+// changes is said unasked; made plain again, it is no status.
+TEST_F(Contract, AStatusLabelIsFoundWhenAskedForAndSaidUnaskedNever) {
+    TLabel& status = Form.Add<TLabel>(Form, "Status");
+    status.SetFont(BookAntiqua(16));
+    status.SetBounds({200, 250, 160, 26});
+    status.SetCaption("Осталось 7 мин");
+    EXPECT_EQ(Testing::StatusFound(status), "");
+    status.SetStatus(true);
+    EXPECT_TRUE(status.Status());
+    Form.Second.SetFocus();
+    Testing::StartHearing();
+    EXPECT_EQ(Testing::StatusFound(status), "Осталось 7 мин");
+    status.SetAccessibleName("Осталось 7 минут");
+    EXPECT_EQ(Testing::StatusFound(status), "Осталось 7 минут");
+    status.SetCaption("Осталось 6 мин");
+    status.SetAccessibleName("Осталось 6 минут");
+    EXPECT_EQ(Testing::StatusFound(status), "Осталось 6 минут");
+    Testing::ProcessMessages();
+    EXPECT_TRUE(Testing::Heard().empty()) << testing::PrintToString(Testing::Heard());
+    EXPECT_TRUE(Form.Second.Focused());
+    status.SetStatus(false);
+    EXPECT_EQ(Testing::StatusFound(status), "");
+    EXPECT_TRUE(Testing::ScreenReaderFinds(status));
+}
+
 // What a label is given is what it shows: markup is no markup, "&" is no
 // mnemonic, not even in a label for a box. Its ink is far wider than the letter alone.
 TEST_F(Contract, ALabelShowsItsCaptionAsGiven) {

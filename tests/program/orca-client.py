@@ -260,6 +260,10 @@ def main():
     # Five minutes left: said unasked, and the focus stays where it is.
     said = orca.skip(250, [r"^(уведомление )?Осталось 5 минут"])
     expect_none(said, r"^Пример", "the time left moves the focus")
+    expect_none(said, r"Остал.*Остал", "the time left said twice")
+    if PAGE:
+        # Asked for, the page's status says the time left.
+        orca.step("KP_Insert+KP_Enter KP_Insert+KP_Enter", [r"^Осталось 5 минут строка состояния"])
 
     # A box that cannot be marked: «Готово!» says why and takes the pupil back.
     orca.type(1, "числитель ответа", "1-2")
@@ -334,6 +338,7 @@ def main():
     # are not, and «Готово!» says what is left.
     said = orca.skip(500, [r"^(уведомление )?Осталась 1 минута"])
     expect_none(said, r"^Пример", "the time left moves the focus")
+    expect_none(said, r"Остал.*Остал", "the time left said twice")
     orca.skip(45, [])
     last_minute = len(orca.heard)
     if PAGE:

@@ -222,6 +222,7 @@ private:
 
 constexpr const char* kDecorative = "fq-decorative";
 constexpr const char* kLabelFor = "fq-label-for";
+constexpr const char* kStatus = "fq-status";
 
 // A label: its text, or its accessible name where it has one, and the box
 // it stands for. It is the label for the box alone: the box keeps its own
@@ -229,6 +230,12 @@ constexpr const char* kLabelFor = "fq-label-for";
 class TLabelAccessible : public QAccessibleWidget {
 public:
     explicit TLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    // A status label is the window's status.
+    QAccessible::Role role() const override {
+        return widget()->property(kStatus).toBool() ? QAccessible::StatusBar
+                                                    : QAccessible::StaticText;
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -350,6 +357,14 @@ void SetLabelForWidget(QWidget& label, QWidget& box) {
     label.setProperty(kLabelFor, QVariant::fromValue(static_cast<QObject*>(&box)));
     QObject::connect(&box, &QObject::destroyed, &label,
                      [&label] { label.setProperty(kLabelFor, QVariant()); });
+}
+
+void SetStatusWidget(QWidget& widget, bool status) {
+    widget.setProperty(kStatus, status);
+}
+
+bool IsStatusWidget(const QWidget& widget) {
+    return widget.property(kStatus).toBool();
 }
 
 void InstallAccessibility() {

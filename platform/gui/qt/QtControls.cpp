@@ -393,6 +393,14 @@ bool TLabel::Decorative() const {
     return IsDecorativeWidget(*WidgetOf(*this));
 }
 
+void TLabel::SetStatus(bool status) {
+    SetStatusWidget(*WidgetOf(*this), status);
+}
+
+bool TLabel::Status() const {
+    return IsStatusWidget(*WidgetOf(*this));
+}
+
 TSize TLabel::TextExtent() const {
     const QSize size = As<QLabel>(*this)->sizeHint();
     const double zoom = ZoomOf(*this);

@@ -66,6 +66,9 @@ void SetDecorativeWidget(QWidget& widget, bool decorative);
 bool IsDecorativeWidget(const QWidget& widget);
 // The label is the label for the box to a screen reader.
 void SetLabelForWidget(QWidget& label, QWidget& box);
+// A status widget is the window's status to a screen reader.
+void SetStatusWidget(QWidget& widget, bool status);
+bool IsStatusWidget(const QWidget& widget);
 // A widget with this property set is a notification for a screen reader.
 inline constexpr const char* kNotification = "fqNotification";
 

@@ -215,6 +215,18 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
+std::string StatusFound(const TControl& control) {
+    QWidget* widget = WidgetOf(control);
+    QAccessibleInterface* container = QAccessible::queryAccessibleInterface(widget->parentWidget());
+    for (int i = 0; container && i < container->childCount(); ++i) {
+        QAccessibleInterface* child = container->child(i);
+        if (child && child->object() == widget && child->role() == QAccessible::StatusBar) {
+            return child->text(QAccessible::Name).toStdString();
+        }
+    }
+    return {};
+}
+
 bool ScreenReaderFinds(const TControl& control) {
     QWidget* widget = WidgetOf(control);
     QAccessibleInterface* container = QAccessible::queryAccessibleInterface(widget->parentWidget());

@@ -241,6 +241,15 @@ bool TLabel::Decorative() const {
 // of a page read no text of a group again for the box in it.
 void TLabel::SetLabelFor(TEdit&) {}
 
+void TLabel::SetStatus(bool status) {
+    Handle().Status = status;
+    fq_set_status(Handle().Id, status);
+}
+
+bool TLabel::Status() const {
+    return Handle().Status;
+}
+
 TSize TLabel::TextExtent() const {
     return TextExtent(0);
 }

@@ -41,6 +41,7 @@ struct TControl::THandle {
     std::string Caption;
     bool WordWrap = false;
     bool Decorative = false;
+    bool Status = false;
     bool ReadOnly = false;
     int MaxLength = 0; // 0: no limit
     std::string AccessibleName;
@@ -101,6 +102,7 @@ void fq_set_text(int id, const char* text);
 char* fq_text(int id);
 void fq_set_word_wrap(int id, int wordWrap);
 void fq_set_decorative(int id, int decorative);
+void fq_set_status(int id, int status);
 void fq_measure(const char* font, const char* text, int wrapWidth, int* width, int* height);
 void fq_set_accessible_name(int id, const char* name);
 void fq_set_accessible_description(int id, const char* description);

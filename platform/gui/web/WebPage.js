@@ -118,6 +118,22 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // A status label is a status whose changes are not said; a label with
+    // a name of its own is a whole read as one: an exercise.
+    roleLabel: function (element) {
+      if (element.fqStatus) {
+        element.setAttribute('role', 'status');
+        element.setAttribute('aria-live', 'off');
+        return;
+      }
+      element.removeAttribute('aria-live');
+      if (element.hasAttribute('aria-label')) {
+        element.setAttribute('role', 'group');
+      } else {
+        element.removeAttribute('role');
+      }
+    },
+
     // A group box is named by a name of its own, or else by its title. A
     // title that repeats the page's heading names nothing and is not read
     // again: the heading has said it.
@@ -632,20 +648,22 @@ mergeInto(LibraryManager.library, {
   fq_set_accessible_name: function (id, name) {
     const element = Page.element(id);
     const value = UTF8ToString(name);
-    if (element.classList.contains('fq-label')) {
-      // A label with a name of its own is a whole read as one: an exercise.
-      if (value) {
-        element.setAttribute('role', 'group');
-      } else {
-        element.removeAttribute('role');
-      }
-    }
     if (value) {
       element.setAttribute('aria-label', value);
     } else {
       element.removeAttribute('aria-label');
     }
+    if (element.classList.contains('fq-label')) Page.roleLabel(element);
     if (element.fqCaption) Page.nameGroup(element);
+  },
+
+  // The page's status: its text is found whenever a screen reader asks for
+  // it, and no change of it is said, as a live region's would be.
+  fq_set_status__deps: ['$Page'],
+  fq_set_status: function (id, status) {
+    const element = Page.element(id);
+    element.fqStatus = !!status;
+    Page.roleLabel(element);
   },
 
   // A description stands on the element itself: one that changes before

@@ -46,6 +46,19 @@ EM_JS(int, Spoken, (const char* id), {
     return element && !element.closest('[aria-hidden="true"]') ? 1 : 0;
 });
 
+// The name of the element as the page's status: a status whose changes
+// are not said, shown; empty otherwise.
+EM_JS(char*, StatusName, (const char* id), {
+    const element = document.getElementById(UTF8ToString(id));
+    const status = element && element.getAttribute('role') == 'status' &&
+                   element.getAttribute('aria-live') == 'off' && !element.closest('[hidden]');
+    const value = status ? element.getAttribute('aria-label') || element.textContent : "";
+    const size = lengthBytesUTF8(value) + 1;
+    const text = Module._malloc(size);
+    stringToUTF8(value, text, size);
+    return text;
+});
+
 // The middle of the element ID, in the viewport's CSS pixels, written to X
 // and Y; false when it is not on the page.
 EM_JS(int, MiddleOf, (const char* id, double* x, double* y), {
@@ -348,6 +361,10 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
 
 bool ScreenReaderFinds(const TControl& control) {
     return Spoken(ElementId(control).c_str()) != 0;
+}
+
+std::string StatusFound(const TControl& control) {
+    return Taken(StatusName(ElementId(control).c_str()));
 }
 
 } // namespace Testing

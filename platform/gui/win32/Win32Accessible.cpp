@@ -347,6 +347,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         const TControl::THandle* control = Label(child) ? Label(child) : Self(child);
+        if (control && control->Status) {
+            return Number(ROLE_SYSTEM_STATUSBAR, role);
+        }
         if (control && RoleOf(control->Kind)) {
             return Number(RoleOf(control->Kind), role);
         }

@@ -220,6 +220,14 @@ bool TLabel::Decorative() const {
 // its own name, and the label read where it stands, as any other.
 void TLabel::SetLabelFor(TEdit&) {}
 
+void TLabel::SetStatus(bool status) {
+    Handle().Status = status;
+}
+
+bool TLabel::Status() const {
+    return Handle().Status;
+}
+
 namespace {
 
 // The room a label's caption takes in its font, as its parent draws it: on

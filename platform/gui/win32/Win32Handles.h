@@ -39,6 +39,7 @@ struct TControl::THandle {
     bool Enabled = true;
     bool WordWrap = false;
     bool Decorative = false; // no screen reader finds it
+    bool Status = false;     // the window's status to a screen reader
 
     // A box's and a button's: the standard control's own window procedure.
     WNDPROC NativeProc = nullptr;

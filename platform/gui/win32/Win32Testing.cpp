@@ -336,6 +336,35 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
     }
 }
 
+std::string StatusFound(const TControl& control) {
+    const TControl::THandle& handle = control.Handle();
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* container = nullptr;
+    std::string found;
+    // A label is a child of its form's client area, a windowless one.
+    if (!handle.Window && handle.Parent &&
+        SUCCEEDED(AccessibleObjectFromWindow(handle.Parent->Window, OBJID_CLIENT,
+                                             __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&container)))) {
+        VARIANT child;
+        child.vt = VT_I4;
+        child.lVal = handle.ChildId;
+        VARIANT role;
+        BSTR name = nullptr;
+        if (SUCCEEDED(container->get_accRole(child, &role)) && role.vt == VT_I4 &&
+            role.lVal == ROLE_SYSTEM_STATUSBAR && SUCCEEDED(container->get_accName(child, &name)) &&
+            name) {
+            found = Utf8(name, static_cast<int>(SysStringLen(name)));
+            SysFreeString(name);
+        }
+        container->Release();
+    }
+    if (SUCCEEDED(com)) {
+        CoUninitialize();
+    }
+    return found;
+}
+
 bool ScreenReaderFinds(const TControl& control) {
     const TControl::THandle& handle = control.Handle();
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
