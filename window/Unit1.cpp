@@ -165,6 +165,7 @@ TForm1::TForm1(TDrawSource draws) : TForm("Form1"), Draws(std::move(draws)) {
     OnCreate = [this] { FormCreate(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
     OnRoomChange = [this] { Arrange(ArrangementFor(RoomWidth())); };
+    OnFontChange = [this] { PlaceAll(Arranged); };
     MakeIntroduction();
 }
 
@@ -199,6 +200,7 @@ void TForm1::MakeIntroduction() {
     // The exercises, with their many labels in fonts of their own, are made
     // a few at a time while the window waits, so that it appears and answers
     // at once.
+    Preparing = ConcealsHidden();
     Builder = &AddTimer("Builder");
     Builder->SetInterval(0);
     Builder->OnTimer = [this] { MakeSomeExercises(); };
@@ -218,9 +220,14 @@ void TForm1::FitIntroduction() {
 // The form in the other arrangement: every control made so far moves to
 // its place there, with what it shows and holds.
 void TForm1::Arrange(TArrangement arrangement) {
-    if (arrangement == Arranged) {
-        return;
+    if (arrangement != Arranged) {
+        PlaceAll(arrangement);
     }
+}
+
+// Every control made so far put where the arrangement says, at the size of
+// its text in the letters it has now.
+void TForm1::PlaceAll(TArrangement arrangement) {
     Arranged = arrangement;
     const TFixedControls& fixed = FixedControls(arrangement);
     const TSize size = ClientSize(arrangement);
@@ -255,18 +262,43 @@ void TForm1::Arrange(TArrangement arrangement) {
 void TForm1::MakeSomeExercises() {
     const auto end = std::chrono::steady_clock::now() + kBuilderTick;
     do {
-        MakeNextControl();
-    } while (!ExercisesMade() && std::chrono::steady_clock::now() < end);
-    if (ExercisesMade()) {
+        BuildNext();
+    } while (Building() && std::chrono::steady_clock::now() < end);
+    if (!Building()) {
         Builder->SetEnabled(false);
     }
 }
 
+// Every control of the exercises, and the first test if it is being
+// prepared: "Старт!" came before the builder was done.
 void TForm1::MakeExercises() {
-    while (!ExercisesMade()) {
-        MakeNextControl();
+    while (Building()) {
+        BuildNext();
     }
     Builder->SetEnabled(false);
+}
+
+bool TForm1::Building() const {
+    return !ExercisesMade() || (Preparing && !TestPrepared());
+}
+
+void TForm1::BuildNext() {
+    if (!ExercisesMade()) {
+        MakeNextControl();
+    } else {
+        PrepareNextRow();
+    }
+}
+
+// Where the form conceals its hidden controls, the first test is drawn
+// while the introduction is read, and its exercises are written a row at a
+// time into their hidden labels: "Старт!" has only to show them and start
+// the clock. Its keys are worked out only at the marking, as always.
+void TForm1::PrepareNextRow() {
+    if (RowsPrepared == 0) {
+        Draw(Draws);
+    }
+    ShowOperands(++RowsPrepared);
 }
 
 // The group box, then its rows a control at a time; then the column separator,
@@ -370,6 +402,7 @@ void TForm1::FormCreate() {
         // where the introduction stood.
         Label1->SetCaption(kHandedInBefore);
         OfferStart(false);
+        Preparing = false;
     } else if (const std::optional<TKeptTest> kept = PlatformKeptTest()) {
         ResumeTest(*kept);
     }
@@ -412,20 +445,12 @@ void TForm1::StartTest(const TDrawSource& draws, std::optional<std::chrono::mill
     // change: a screen reader hears of the move first, and then says the
     // box with its new exercise.
     Row(1).Box(TAnswerBox::Num)->SetFocus();
-    DrawsMade.clear();
-    GenerateProblems(Quiz, [&](int32_t bound) {
-        DrawsMade.push_back(draws(bound));
-        return DrawsMade.back();
-    });
-    ClearResults();
-    const std::vector<TBoxPlace>& order = AnswerBoxOrder();
-    for (std::size_t i = 0; i < texts.size() && i < order.size(); ++i) {
-        Row(order[i].Number).Box(order[i].Box)->SetText(texts[i]);
+    if (!TestPrepared()) {
+        DrawTest(draws, texts);
     }
+    Preparing = false;
+    RowsPrepared = 0;
     SetAnswersReadOnly(false);
-    for (int number = 1; number <= kProblemCount; ++number) {
-        ShowOperands(number);
-    }
     // Every test has its ten minutes, from its start; a test taken up again
     // has what it had left.
     Timer1->SetEnabled(false);
@@ -442,6 +467,28 @@ void TForm1::StartTest(const TDrawSource& draws, std::optional<std::chrono::mill
     OfferStart(false);
 }
 
+// A new test drawn from DRAWS and written into the exercises, their boxes
+// filled with TEXTS in keyboard order.
+void TForm1::DrawTest(const TDrawSource& draws, const std::vector<std::string>& texts) {
+    Draw(draws);
+    ClearResults();
+    const std::vector<TBoxPlace>& order = AnswerBoxOrder();
+    for (std::size_t i = 0; i < texts.size() && i < order.size(); ++i) {
+        Row(order[i].Number).Box(order[i].Box)->SetText(texts[i]);
+    }
+    for (int number = 1; number <= kProblemCount; ++number) {
+        ShowOperands(number);
+    }
+}
+
+void TForm1::Draw(const TDrawSource& draws) {
+    DrawsMade.clear();
+    GenerateProblems(Quiz, [&](int32_t bound) {
+        DrawsMade.push_back(draws(bound));
+        return DrawsMade.back();
+    });
+}
+
 // The test the last launch left, with the time it has left: one whose time
 // is up is marked at once. Kept draws that do not make a test start none.
 void TForm1::ResumeTest(const TKeptTest& kept) {
@@ -451,6 +498,9 @@ void TForm1::ResumeTest(const TKeptTest& kept) {
     if (!trial.Fitted() || kept.Texts.size() != AnswerBoxOrder().size()) {
         return;
     }
+    // The test kept is the one taken up, not one prepared.
+    Preparing = false;
+    RowsPrepared = 0;
     TKeptDraws draws(kept.Draws);
     StartTest(std::ref(draws), kept.TimeLeft, kept.Texts);
     if (kept.TimeLeft.count() <= 0) {

@@ -62,6 +62,9 @@ public:
 
     // Every control of the exercises has been made: the grade is the last.
     bool ExercisesMade() const { return C != nullptr; }
+    // The first test has been drawn and written into the hidden exercises
+    // while the introduction is read, where the form conceals them.
+    bool TestPrepared() const { return RowsPrepared == kProblemCount; }
 
 private:
     void MakeIntroduction();
@@ -73,11 +76,17 @@ private:
     void ShowHandedIn();
     void MakeSomeExercises();
     void MakeExercises();
+    bool Building() const;
+    void BuildNext();
+    void PrepareNextRow();
+    void DrawTest(const TDrawSource& draws, const std::vector<std::string>& texts);
+    void Draw(const TDrawSource& draws);
     void MakeNextControl();
     void MakeNextRowControl();
     TControl& MakePiece(int number, std::size_t index);
     void FitIntroduction();
     void Arrange(TArrangement arrangement);
+    void PlaceAll(TArrangement arrangement);
     void ShowOperands(int number);
     void ShowKey(int number);
     void ShowVerdict(int number, TVerdict verdict);
@@ -102,6 +111,9 @@ private:
     TTimer* Countdown = nullptr;
     std::optional<TTimeLeft> ShownTimeLeft; // none before the first is shown
     int RowsMade = 0;
+    // Of the first test, drawn before "Старт!" while Preparing.
+    int RowsPrepared = 0;
+    bool Preparing = false;
     std::size_t PiecesMade = 0; // of the row being made, its number first
     bool Answering = false;
     TArrangement Arranged = TArrangement::Wide;

@@ -276,6 +276,18 @@ public:
     int RoomWidth() const;
     TNotifyEvent OnRoomChange;
 
+    // Whether a hidden control of this form, its text and its accessible
+    // name and description included, is out of reach of every screen
+    // reader, of the keyboard and of other programs, until it is shown: a
+    // page's is, a desktop window's is not (an accessibility client lists
+    // the hidden controls of a window too).
+    bool ConcealsHidden() const;
+
+    // Runs when the letters of a font the form's controls use have changed:
+    // a page's font that has come after the form was laid out. A desktop's
+    // fonts are installed, and never come late.
+    TNotifyEvent OnFontChange;
+
     // The program's own icon, the picture the executable carries.
     void SetProgramIcon();
 

@@ -78,8 +78,11 @@ struct FormDriver {
         if (!Testing::ShowAndWait(*Form)) {
             throw std::runtime_error("the window did not appear");
         }
-        // The exercises are made a row at a time while the window waits.
-        if (!Testing::WaitUntil([this] { return Form->ExercisesMade(); })) {
+        // The exercises are made a row at a time while the window waits,
+        // and the first test written into them where they are concealed.
+        if (!Testing::WaitUntil([this] {
+                return Form->ExercisesMade() && (!Form->ConcealsHidden() || Form->TestPrepared());
+            })) {
             throw std::runtime_error("the exercises were not made");
         }
     }

@@ -474,8 +474,10 @@ TEST_P(Layout, TheUnnamedPiecesOfTheRows) {
 // The second fraction of exercise 5, (2v + 2)/(v + 1), goes to its hidden
 // labels; with the largest draw v = 9 it is 20/10.
 TEST_P(Layout, TheHiddenSecondFractionOfExerciseFive) {
-    EXPECT_EQ(Window.Text("L52"), Shown() ? "20" : "");
-    EXPECT_EQ(Window.Text("L53"), Shown() ? "10" : "");
+    // Concealed, the first test is written before "Старт!".
+    const bool written = Shown() || Window.Form->ConcealsHidden();
+    EXPECT_EQ(Window.Text("L52"), written ? "20" : "");
+    EXPECT_EQ(Window.Text("L53"), written ? "10" : "");
     EXPECT_FALSE(Window.Label("L52").Visible());
     EXPECT_FALSE(Window.Label("L53").Visible());
 }

@@ -66,7 +66,11 @@ TEST(Window, WaitsWithTheIntroduction) {
     EXPECT_FALSE(form.Timer1->Enabled());
     EXPECT_FALSE(window.Label("L52").Visible());
     EXPECT_FALSE(window.Label("L53").Visible());
-    EXPECT_EQ(window.Text("L10"), "");
+    // Where hidden controls are out of every reader's reach, the first test
+    // is written into them while the introduction is read; elsewhere they
+    // wait empty. Either way nothing of it shows, and the clock waits.
+    EXPECT_EQ(window.Text("L10").empty(), !form.ConcealsHidden());
+    EXPECT_FALSE(window.Label("L10").Showing());
     EXPECT_EQ(window.Box("V101").Text(), "");
 }
 

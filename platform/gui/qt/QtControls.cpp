@@ -556,6 +556,11 @@ int TForm::RoomWidth() const {
     return std::numeric_limits<int>::max();
 }
 
+// A hidden widget is still one of its window's accessible children.
+bool TForm::ConcealsHidden() const {
+    return false;
+}
+
 void TForm::SetProgramIcon() {
     // Read straight from the picture compiled in: a picture file would have
     // the toolkit look through its image plugins first.

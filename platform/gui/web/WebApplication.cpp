@@ -71,6 +71,13 @@ EMSCRIPTEN_KEEPALIVE void fq_on_room(int id) {
     }
 }
 
+// A font has come: the form measures its texts anew.
+EMSCRIPTEN_KEEPALIVE void fq_on_fonts(int id) {
+    if (auto* form = dynamic_cast<TForm*>(ControlOf(id)); form && form->OnFontChange) {
+        Guarded(form->OnFontChange);
+    }
+}
+
 // Whether the page may be left, as each of its windows may be closed.
 EMSCRIPTEN_KEEPALIVE int fq_on_leave() {
     const std::vector<TForm*> shown = ShownForms();

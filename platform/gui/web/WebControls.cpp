@@ -365,6 +365,12 @@ int TForm::RoomWidth() const {
     return fq_room();
 }
 
+// A hidden control's element is neither drawn nor in the accessibility
+// tree, and takes no focus or click (page.css).
+bool TForm::ConcealsHidden() const {
+    return true;
+}
+
 // The page's icon is the program's, named by the page itself.
 void TForm::SetProgramIcon() {}
 

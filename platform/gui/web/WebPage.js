@@ -229,6 +229,9 @@ mergeInto(LibraryManager.library, {
         }
       });
       window.addEventListener('resize', Page.fit);
+      // The bold fonts come while the introduction is read, after the
+      // exercises may have been measured in others.
+      if (document.fonts) document.fonts.addEventListener('loadingdone', Page.fontsCame);
       // The on-screen keyboard narrows the visual viewport: the box being
       // typed in stays above it.
       if (window.visualViewport) {
@@ -374,6 +377,35 @@ mergeInto(LibraryManager.library, {
       return heights;
     },
 
+    // A font has come: every line and text is measured anew, and each form
+    // is told.
+    fontsCame: function () {
+      Page.lineHeights.clear();
+      Page.canvas = null;
+      Page.canvasFont = '';
+      for (const element of Page.elements) {
+        if (element && element.fqFont) Page.lineUp(element);
+      }
+      Page.elements.forEach(function (element, id) {
+        if (element && element.tagName === 'MAIN') _fq_on_fonts(id);
+      });
+    },
+
+    // A label takes the height of its font's line; a group box's frame
+    // starts under its title.
+    lineUp: function (element) {
+      if (element.classList.contains('fq-label')) {
+        Page.whenLined(element.fqFont, function (line) {
+          element.style.lineHeight = line + 'px';
+        });
+      }
+      if (element.fqCaption) {
+        Page.whenLined(element.fqFont, function (line) {
+          element.firstChild.style.top = line + 'px';
+        });
+      }
+    },
+
     lineHeight: function (font) {
       if (!Page.lineHeights.has(font)) Page.measureLines([font], []);
       return Page.lineHeights.get(font);
@@ -484,7 +516,12 @@ mergeInto(LibraryManager.library, {
 
   fq_set_bounds__deps: ['$Page'],
   fq_set_bounds: function (id, left, top, width, height) {
-    const style = Page.element(id).style;
+    const element = Page.element(id);
+    const bounds = [left, top, width, height].join();
+    // The same bounds again leave the page's layout as it was.
+    if (element.fqBounds === bounds) return;
+    element.fqBounds = bounds;
+    const style = element.style;
     style.left = left + 'px';
     style.top = top + 'px';
     style.width = width + 'px';
@@ -523,17 +560,8 @@ mergeInto(LibraryManager.library, {
     style.font = css;
     style.textDecoration = underline ? 'underline' : 'none';
     style.color = '#' + color.toString(16).padStart(6, '0');
-    if (element.classList.contains('fq-label')) {
-      Page.whenLined(css, function (line) {
-        element.style.lineHeight = line + 'px';
-      });
-    }
-    // A group box's frame starts under its title.
-    if (element.fqCaption) {
-      Page.whenLined(css, function (line) {
-        element.firstChild.style.top = line + 'px';
-      });
-    }
+    element.fqFont = css;
+    Page.lineUp(element);
   },
 
   fq_set_color__deps: ['$Page'],
@@ -573,7 +601,7 @@ mergeInto(LibraryManager.library, {
       element.fqCaption.textContent = value;
       Page.nameGroup(element);
     } else if (element.tagName === 'INPUT') {
-      element.value = value;
+      if (element.value !== value) element.value = value;
     } else if (element.tagName === 'MAIN') {
       // The window's caption is the page's title and its heading, which a
       // screen reader finds; the group box shows it.
@@ -586,7 +614,7 @@ mergeInto(LibraryManager.library, {
         element.prepend(heading);
       }
       heading.textContent = value.trim();
-    } else {
+    } else if (element.textContent !== value) {
       element.textContent = value;
     }
   },

@@ -367,6 +367,12 @@ int TForm::RoomWidth() const {
     return std::numeric_limits<int>::max();
 }
 
+// A hidden label is still an accessible object of its window, marked
+// invisible, with its text for a name.
+bool TForm::ConcealsHidden() const {
+    return false;
+}
+
 namespace {
 
 // The name of the executable's first icon: a number, or a text that is
