@@ -132,14 +132,33 @@ async function press(page, key) {
     await page.keyboard.press(key);
 }
 
-// Waits until the labels of exercise 10 are filled in: the exercises are
-// drawn.
+// Waits until the labels of exercise 10 are filled in and show: the
+// exercises are drawn and shown.
 async function waitForExercises(page) {
     await page.waitForFunction(
-        (selector) => document.querySelector(selector)?.textContent !== '',
+        (selector) => {
+            const label = document.querySelector(selector);
+            return label?.textContent !== '' && label.checkVisibility({ visibilityProperty: true });
+        },
         { timeout: 30000 },
         element('L101'),
     );
+}
+
+// The names and roles a screen reader finds on the page: Chromium's
+// accessibility tree, the nodes it does not ignore.
+async function accessibleNodes(page) {
+    const client = await page.createCDPSession();
+    try {
+        const { nodes } = await client.send('Accessibility.getFullAXTree');
+        return nodes.filter((node) => !node.ignored).map((node) => ({
+            role: node.role?.value ?? '',
+            name: node.name?.value ?? '',
+            description: node.description?.value ?? '',
+        }));
+    } finally {
+        await client.detach();
+    }
 }
 
 function waitForMarking(page, timeout = 30000) {
@@ -392,6 +411,70 @@ describe(`the page in ${browserName}`, () => {
         // The frame that first draws the form, then the one after it.
         assert.ok(seen.made - seen.shown >= 2,
                   `the exercises were begun ${seen.made - seen.shown} frames after the form showed`);
+        await page.close();
+    });
+
+    // The first test is drawn and written into the hidden exercises while
+    // the introduction is read. Until «Старт!» nothing of it is seen, read
+    // by a screen reader, selected, reached by Tab or a click, or typed in;
+    // and its ten minutes start only when it shows.
+    test('the test prepared before «Старт!» is out of every reach, and its ten minutes start when it shows', kCaseTimeout, async () => {
+        const page = await openPage({ speed: 1 });
+        await page.waitForFunction((selector) => document.querySelector(selector)?.textContent !== '',
+                                   { timeout: 30000 }, element('L101'));
+        const exercises = ['GroupBox1', 'Button2', 'C', 'TimeLeft'].map(element).join(', ');
+        const seen = await page.$$eval(`${exercises}, :is(${exercises}) *`, (all) => all
+            .filter((e) => e.checkVisibility({ visibilityProperty: true, opacityProperty: true }))
+            .map((e) => e.dataset.name ?? e.className));
+        assert.deepEqual(seen, [], 'parts of the exercises are seen before «Старт!»');
+        const text = await page.evaluate(() => {
+            getSelection().selectAllChildren(document.body);
+            const selected = getSelection().toString();
+            getSelection().removeAllRanges();
+            return { shown: document.body.innerText, selected };
+        });
+        for (const [how, got] of Object.entries(text)) {
+            assert.doesNotMatch(got, /\d\)|Готово|Пример/, `the ${how} text of the page holds the exercises`);
+        }
+        if (browserName === 'chromium') {
+            const found = (await accessibleNodes(page)).filter(
+                (node) => node.role === 'textbox' || /Пример|Готово|Осталось/.test(node.name + node.description));
+            assert.deepEqual(found, [], 'a screen reader finds the exercises before «Старт!»');
+        }
+        const reached = new Set();
+        for (let i = 0; i < 30; ++i) {
+            await press(page, 'Tab');
+            reached.add(await focusedName(page));
+        }
+        await page.keyboard.down('Shift');
+        await press(page, 'Tab');
+        await page.keyboard.up('Shift');
+        reached.add(await focusedName(page));
+        const box = await page.$eval(element('V10'), (e) => {
+            const r = e.getBoundingClientRect();
+            return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+        });
+        await page.mouse.click(box.x, box.y);
+        reached.add(await focusedName(page));
+        await page.keyboard.type('7');
+        assert.deepEqual([...reached].filter((name) => name !== 'Button1'), [],
+                         'Tab or a click reaches the exercises before «Старт!»');
+        assert.deepEqual(await page.$$eval('input', (boxes) => boxes.filter((b) => b.value).map((b) => b.dataset.name)),
+                         [], 'a key typed before «Старт!» went into a box');
+
+        // Nine minutes of reading: the clock has not started.
+        await page.evaluate(() => window.fqClock.leap(9 * 60 * 1000));
+        await page.focus(element('Button1'));
+        await startTest(page);
+        assert.equal(await textOf(page, 'TimeLeft'), 'Осталось 10 мин', 'the ten minutes began before «Старт!»');
+        await page.evaluate(() => window.fqClock.leap(9 * 60 * 1000 + 50 * 1000));
+        await page.keyboard.type('1');
+        assert.equal(await textOf(page, 'C'), '', 'marked before ten minutes from «Старт!»');
+        assert.equal(await valueOf(page, 'V10'), '1');
+        await page.evaluate(() => window.fqClock.leap(15 * 1000));
+        await page.keyboard.type('2');
+        await waitForMarking(page, 10000);
+        assert.deepEqual(page.errors, []);
         await page.close();
     });
 
