@@ -90,9 +90,12 @@ async function load(browser, url, viewport, slow) {
     return { context, page, times };
 }
 
-// Once the exercises have been made in the background.
+// Once the exercises have been made, and the first test prepared, in the
+// background, while a pupil would read the introduction: the last control
+// made, and half a second.
 async function start(page) {
-    await page.waitForSelector('[data-name="Button2"]', { timeout: 60000 });
+    await page.waitForSelector('[data-name="C"]', { timeout: 60000 });
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 500)));
     return page.evaluate(() => new Promise((done) => {
         const button = document.querySelector('[data-name="Button1"]');
         let clicked = 0;

@@ -1,7 +1,7 @@
 // Runs before the program starts: the fonts are asked for at once, while the
 // WebAssembly is being compiled, and the program waits for the one of the
 // first screen, so that the introduction and «Старт!» are measured in the
-// letters they keep. The bold ones, which only the exercises use, come
+// letters they keep, and drawn in them first. The bold ones, which only the exercises use, come
 // while the introduction is read; the form is measured anew when they have
 // (WebPage.js). All three are asked for before the page's load event, which
 // waits for them: no request follows it.
@@ -12,10 +12,29 @@ if (document.fonts) {
     document.fonts.load(face, 'Тест').catch(function () {});
   }
 }
+// The introduction is drawn in it before the program runs: the frame after
+// the font has come draws it, and the program starts in a task after that
+// frame, or after a tenth of a second in a tab not drawn at all. It starts
+// at the page's load event at the latest, so that «Старт!» has the focus
+// when a screen reader hears that the page has loaded, and says it with
+// the introduction, not the whole page from its top.
+var fqFirstScreenDrawn = fqFontsLoaded.then(function () {
+  return new Promise(function (drawn) {
+    if (document.readyState === 'complete') {
+      drawn();
+      return;
+    }
+    requestAnimationFrame(function () {
+      setTimeout(drawn, 0);
+    });
+    setTimeout(drawn, 100);
+    window.addEventListener('load', drawn);
+  });
+});
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   addRunDependency('fonts');
-  fqFontsLoaded.then(function () {
+  fqFirstScreenDrawn.then(function () {
     removeRunDependency('fonts');
   });
 });
