@@ -233,6 +233,11 @@ def main():
     for utterance in orca.heard:
         print(f"    «{utterance}»")
     expect_once(orca.heard, introduction, "the introduction at the first focus")
+    # A box the pupil cannot see yet tells nothing of its caret: Orca, behind
+    # on a loaded machine, would come to such a move only once «Старт!» has
+    # taken the focus to that box, take it for the focus, and say nothing.
+    expect_none(orca.events, r"object:text-caret-moved for \[(text|entry) \| Пример",
+                "a hidden box tells of its caret")
     if PAGE:
         expect_none(orca.heard, r"строка состояния", "the page names an empty status bar")
 

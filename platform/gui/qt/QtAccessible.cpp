@@ -4,7 +4,7 @@
 // the toolkit's own line edit never returns from some, and gives its text as one run, where the
 // toolkit's gives empty runs that have a reader say the text without its last character; a label
 // for a box is the label for it; a control shown or hidden is told to be visible or not, as well
-// as showing or not.
+// as showing or not; and a hidden box tells nothing of its text or caret.
 
 #include "QtHandles.h"
 
@@ -343,6 +343,38 @@ private:
     }
 };
 
+// The toolkit tells a screen reader of a caret move in a box whenever the
+// box's text is set, even to the text it holds, as its limit is: so every
+// box, made hidden, tells of one. A reader that is behind, on a loaded
+// machine, comes to such a move only after the focus has gone to that box,
+// takes it for the focus coming there, silently, and then says nothing of
+// the focus itself. A box the pupil cannot see tells nothing of its text.
+bool TellsOfHiddenText(const QAccessibleEvent& event) {
+    switch (event.type()) {
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextSelectionChanged: {
+        const auto* widget = qobject_cast<const QWidget*>(event.object());
+        return widget && !widget->isVisible();
+    }
+    default:
+        return false;
+    }
+}
+
+// Every change told to screen readers passes here; the rest goes on to the
+// toolkit's own handling, which tells it when no handler is installed.
+void TellScreenReaders(QAccessibleEvent* event) {
+    if (TellsOfHiddenText(*event)) {
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(TellScreenReaders);
+}
+
 } // namespace
 
 void SetDecorativeWidget(QWidget& widget, bool decorative) {
@@ -371,6 +403,7 @@ void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Accessible);
         qApp->installEventFilter(new TVisibilityHerald(qApp));
+        QAccessible::installUpdateHandler(TellScreenReaders);
         return true;
     }();
     (void)installed;
