@@ -215,28 +215,33 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
-std::string StatusFound(const TControl& control) {
+namespace {
+
+// The control as a screen reader finds it among the children of its form or
+// group box; null where it is not there.
+QAccessibleInterface* FoundAmongChildren(const TControl& control) {
     QWidget* widget = WidgetOf(control);
     QAccessibleInterface* container = QAccessible::queryAccessibleInterface(widget->parentWidget());
     for (int i = 0; container && i < container->childCount(); ++i) {
         QAccessibleInterface* child = container->child(i);
-        if (child && child->object() == widget && child->role() == QAccessible::StatusBar) {
-            return child->text(QAccessible::Name).toStdString();
+        if (child && child->object() == widget) {
+            return child;
         }
     }
-    return {};
+    return nullptr;
+}
+
+} // namespace
+
+std::string StatusFound(const TControl& control) {
+    const QAccessibleInterface* found = FoundAmongChildren(control);
+    return found && found->role() == QAccessible::StatusBar
+               ? found->text(QAccessible::Name).toStdString()
+               : std::string();
 }
 
 bool ScreenReaderFinds(const TControl& control) {
-    QWidget* widget = WidgetOf(control);
-    QAccessibleInterface* container = QAccessible::queryAccessibleInterface(widget->parentWidget());
-    for (int i = 0; container && i < container->childCount(); ++i) {
-        const QAccessibleInterface* child = container->child(i);
-        if (child && child->object() == widget) {
-            return true;
-        }
-    }
-    return false;
+    return FoundAmongChildren(control) != nullptr;
 }
 
 } // namespace Testing
