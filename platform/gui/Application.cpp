@@ -101,10 +101,12 @@ std::string Disarmed(std::string_view typed) {
 }
 
 // The text quoted in a message, from its first « to its last », is set
-// apart from the words around it (U+2068 … U+2069), and what shows nothing
-// in it is written out, so that what the pupil typed, a right-to-left
-// override or a closing of the isolate, cannot reorder them, and a
-// zero-width space cannot hide.
+// apart from the words around it, left to right (U+202A … U+202C), and what
+// shows nothing in it is written out, so that what the pupil typed, a
+// right-to-left override or an end of the embedding, cannot reorder them,
+// and a zero-width space cannot hide. An embedding, not an isolate: the
+// system's box on Windows before 10, and under Wine, draws an isolate's
+// marks as boxes.
 std::string Isolated(const std::string& message) {
     const std::size_t open = message.find("«");
     const std::size_t close = message.rfind("»");
@@ -112,8 +114,8 @@ std::string Isolated(const std::string& message) {
         return message;
     }
     const std::size_t start = open + std::string_view("«").size();
-    return message.substr(0, start) + "\u2068" +
-           Disarmed(std::string_view(message).substr(start, close - start)) + "\u2069" +
+    return message.substr(0, start) + "\u202A" +
+           Disarmed(std::string_view(message).substr(start, close - start)) + "\u202C" +
            message.substr(close);
 }
 

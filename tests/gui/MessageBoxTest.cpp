@@ -38,7 +38,7 @@ TEST_F(MessageBoxes, TheErrorBoxShowsItsMessageAsPlainText) {
         });
     EXPECT_TRUE(looked) << "no error box, or none with ink: «" << seen.Text << "»";
     EXPECT_EQ(seen.Title, "Ошибка");
-    EXPECT_EQ(seen.Text, "«\u2068<b>12</b>а\u2069» — не целое число");
+    EXPECT_EQ(seen.Text, "«\u202A<b>12</b>а\u202C» — не целое число");
     EXPECT_FALSE(Application->Reporting());
 }
 
@@ -67,7 +67,7 @@ TEST_P(QuotedText, IsShownWholeAndWrittenOut) {
             return view.Text.find("число") != std::string::npos;
         });
     EXPECT_TRUE(looked) << "no error box: «" << seen.Text << "»";
-    EXPECT_EQ(seen.Text, "«\u2068" + GetParam().Shown + "\u2069» — не целое число");
+    EXPECT_EQ(seen.Text, "«\u202A" + GetParam().Shown + "\u202C» — не целое число");
 }
 
 INSTANTIATE_TEST_SUITE_P(

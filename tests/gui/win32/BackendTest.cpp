@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -579,7 +580,29 @@ struct TErrorBoxWatcher {
         Caption = Utf8(text, lstrlenW(text));
         GetDlgItemTextW(Box, 0xFFFF, text, 256);
         Message = Utf8(text, lstrlenW(text));
+        MarksWidth = MarksWidthIn(GetDlgItem(Box, 0xFFFF), text);
         PostMessageW(Box, WM_COMMAND, IDOK, 0);
+    }
+
+    // How much wider the message is drawn, in the box's own font, than
+    // without the marks that set its quote apart: a font without them draws
+    // each as a box.
+    static int MarksWidthIn(HWND message, std::wstring text) {
+        const auto width = [&](const std::wstring& line) {
+            HDC context = GetDC(message);
+            HGDIOBJ before = SelectObject(
+                context, reinterpret_cast<HGDIOBJ>(SendMessageW(message, WM_GETFONT, 0, 0)));
+            SIZE size{};
+            GetTextExtentPoint32W(context, line.c_str(), static_cast<int>(line.size()), &size);
+            SelectObject(context, before);
+            ReleaseDC(message, context);
+            return size.cx;
+        };
+        const int marked = width(text);
+        std::erase_if(text, [](wchar_t c) {
+            return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        });
+        return marked - width(text);
     }
 
     static BOOL CALLBACK Found(HWND window, LPARAM self) {
@@ -597,6 +620,7 @@ struct TErrorBoxWatcher {
     HWND Owner = nullptr;
     std::string Caption;
     std::string Message;
+    int MarksWidth = -1;
 };
 
 TEST_F(Win32Backend, ErrorBoxIsAMessageBoxOverTheMainWindow) {
@@ -609,8 +633,9 @@ TEST_F(Win32Backend, ErrorBoxIsAMessageBoxOverTheMainWindow) {
     EXPECT_EQ(watcher.Owner, WindowOf(*Form));
     EXPECT_EQ(watcher.Caption, "Ошибка");
     // The quoted text stands apart from the words around it.
-    EXPECT_EQ(watcher.Message, "«\u2068"
-                               "12а\u2069» — не целое число");
+    EXPECT_EQ(watcher.Message, "«\u202A"
+                               "12а\u202C» — не целое число");
+    EXPECT_EQ(watcher.MarksWidth, 0) << "the marks around the quote are drawn";
     EXPECT_FALSE(App.Reporting());
 }
 

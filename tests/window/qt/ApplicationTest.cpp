@@ -110,7 +110,7 @@ TEST_F(RealErrorBox, ShowsTheErrorWithItsTitle) {
     ASSERT_EQ(watcher.Boxes(), 1) << "no error box";
     EXPECT_FALSE(watcher.TimedOut());
     EXPECT_EQ(title, QStringLiteral("Ошибка"));
-    EXPECT_EQ(text, QStringLiteral("«\u206812а\u2069» — не целое число"));
+    EXPECT_EQ(text, QStringLiteral("«\u202A12а\u202C» — не целое число"));
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_FALSE(button.isEmpty());
 }
@@ -124,10 +124,11 @@ TEST_F(RealErrorBox, ShowsAnErrorThatLeavesAHandler) {
     EXPECT_EQ(text, QStringLiteral("Деление на ноль"));
 }
 
-// What the pupil typed is shown whole and as typed: no markup, and isolated
-// so that a right-to-left override cannot turn the words around it; the
-// bidirectional controls in it are written out, not obeyed, so that none can
-// end the isolate, and so are the characters that show nothing.
+// What the pupil typed is shown whole and as typed: no markup, and embedded
+// left to right so that a right-to-left override cannot turn the words
+// around it; the bidirectional controls in it are written out, not obeyed,
+// so that none can end the embedding, and so are the characters that show
+// nothing.
 struct TypedCase {
     const char* Name;
     std::string Typed;
@@ -168,10 +169,10 @@ TEST_P(TypedText, IsShownPlainAndIsolated) {
     ASSERT_EQ(watcher.Boxes(), 1) << "no error box";
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(shown, Qt::PlainText);
-    EXPECT_TRUE(text.contains(QChar(0x2068) + Q(GetParam().Shown) + QChar(0x2069)))
+    EXPECT_TRUE(text.contains(QChar(0x202A) + Q(GetParam().Shown) + QChar(0x202C)))
         << text.toStdString();
-    EXPECT_EQ(BidiControls(text), QString(QChar(0x2068)) + QChar(0x2069))
-        << "only the isolate's own controls may reach the box";
+    EXPECT_EQ(BidiControls(text), QString(QChar(0x202A)) + QChar(0x202C))
+        << "only the embedding's own controls may reach the box";
     EXPECT_TRUE(text.startsWith(QStringLiteral("Пример 1, числитель ответа: ")))
         << text.toStdString();
     // Closed, the box leaves the pupil in the box, its text selected: the
@@ -186,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     ErrorBox, TypedText,
     testing::Values(TypedCase{"Markup", "<b>12", "<b>12"},
                     TypedCase{"RightToLeftOverride", "\u202E12x", "<U+202E>12x"},
-                    TypedCase{"IsolateClosedThenOverride", "\u2069\u202E12x",
-                              "<U+2069><U+202E>12x"},
+                    TypedCase{"EmbeddingEndedThenOverride", "\u202C\u202E12x",
+                              "<U+202C><U+202E>12x"},
                     TypedCase{"EveryControl",
                               "\u061C\u200E\u200F\u202A\u202B\u202C1\u202D"
                               "\u202E\u2066\u2067\u2068\u2069",
