@@ -1,13 +1,17 @@
 // Writes the page's first screen, the introduction and «Старт!», from the
 // window's layout data, so that index.html shows it before the program has
-// loaded; the program takes its elements over (WebPage.js). «Старт!» is
-// disabled until then: a press before it shows plainly that it does nothing.
+// loaded; the program takes its elements over (WebPage.js). «Старт!» has the
+// focus from the first frame and the introduction as its description, as
+// the program gives them: a screen reader told of the page's load says it
+// with the introduction however late the program comes. A press before the
+// program has loaded is kept for it (first-screen.js).
 //   first-screen html   the elements, for index.html
 //   first-screen css    where they stand in each arrangement, for page.css
 
 #include "Layout.h"
 #include "WebHandles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -30,6 +34,9 @@ std::string Escaped(std::string_view text) {
             break;
         case '>':
             escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
             break;
         default:
             escaped += c;
@@ -82,10 +89,14 @@ void WriteCss() {
 
 void WriteHtml() {
     const TFixedControls& fixed = FixedControls();
+    const std::string_view introduction = fixed.Label1.Caption;
+    const std::string_view description =
+        introduction.substr(std::min(introduction.find_first_not_of(' '), introduction.size()));
     std::cout << "<div class=\"fq-page fq-first\"><main data-name=\"Form1\" class=\"fq-form\">"
               << "<span data-name=\"Label1\" class=\"fq-label fq-wrap\">"
               << Escaped(fixed.Label1.Caption) << "</span>"
-              << "<button data-name=\"Button1\" class=\"fq-button\" type=\"button\" disabled>"
+              << "<button data-name=\"Button1\" class=\"fq-button\" type=\"button\" autofocus "
+              << "aria-description=\"" << Escaped(description) << "\">"
               << Escaped(fixed.Button1.Caption) << "</button></main></div>\n";
 }
 

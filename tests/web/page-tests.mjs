@@ -555,9 +555,12 @@ describe(`the page in ${browserName}`, () => {
 // The first screen, written into the page, before and after the program has
 // loaded.
 describe(`the page's first screen in ${browserName}`, { skip: browserName !== 'chromium' }, () => {
-    test('shows the introduction and «Старт!» before the program has loaded, disabled, and the program takes them over', kCaseTimeout, async () => {
+    // The page with the program's script held back until `release` is called,
+    // and its clock replaced.
+    async function openHeld() {
         const page = await browser.newPage();
         await page.setViewport({ width: 1280, height: 800 });
+        await page.evaluateOnNewDocument(installClock, 1);
         await page.setRequestInterception(true);
         let release;
         const held = new Promise((resolve) => {
@@ -570,41 +573,95 @@ describe(`the page's first screen in ${browserName}`, { skip: browserName !== 'c
                 }
             });
         });
-        const loaded = page.goto(`${server.origin}/index.html`, { waitUntil: 'load', timeout: 60000 });
+        page.loaded = page.goto(`${server.origin}/index.html`, { waitUntil: 'load', timeout: 60000 });
         await held;
+        page.release = release;
         await page.waitForSelector(element('Button1'), { visible: true, timeout: 30000 });
-        await page.evaluate(() => document.fonts.ready);
+        // The introduction in its font.
+        await page.waitForFunction(() => [...document.fonts].some(
+            (face) => face.family.includes('P052') && face.weight === '400' && face.status === 'loaded'), { timeout: 30000 });
+        return page;
+    }
+
+    const startButton = (page) => page.$eval(element('Button1'), (button) => ({
+        text: button.textContent,
+        busy: button.getAttribute('aria-busy'),
+        focused: button === document.activeElement,
+    }));
+
+    test('shows the introduction and «Старт!» before the program has loaded, «Старт!» focused and said with the introduction, and the program takes them over', kCaseTimeout, async () => {
+        const page = await openHeld();
         const before = await page.evaluate(() => {
             window.fqFirst = [...document.querySelectorAll('[data-name]')];
             const button = document.querySelector('[data-name="Button1"]');
             return {
-                introduction: document.querySelector('[data-name="Label1"]').textContent,
-                disabled: button.disabled,
-                font: document.fonts.check('21px P052'),
+                introduction: document.querySelector('[data-name="Label1"]').textContent.trim(),
+                description: button.getAttribute('aria-description'),
+                focused: button === document.activeElement,
+                enabled: !button.disabled,
                 inside: button.getBoundingClientRect().right <= innerWidth,
             };
         });
-        assert.match(before.introduction, /Вам предстоит решить 10 примеров за 10 минут/);
-        assert.deepEqual({ ...before, introduction: undefined },
-                         { introduction: undefined, disabled: true, font: true, inside: true },
-                         '«Старт!» shows it is not ready yet');
+        assert.match(before.introduction, /^Вам предстоит решить 10 примеров за 10 минут/);
+        assert.deepEqual(before, { ...before, description: before.introduction, focused: true, enabled: true, inside: true },
+                         '«Старт!» has the focus and the introduction as its description');
+        if (browserName === 'chromium') {
+            const said = (await accessibleNodes(page)).filter((node) => node.role === 'button');
+            assert.deepEqual(said, [{ role: 'button', name: 'Старт!', description: before.introduction }]);
+        }
         await screenshot(page, 'first-screen');
-        await clickControl(page, 'Button1');
-        release();
-        await loaded;
+        page.release();
+        await page.loaded;
         await waitForProgram(page);
         const after = await page.evaluate(() => ({
             forms: document.querySelectorAll('main').length,
             kept: window.fqFirst.every((one) => one.isConnected && one.id.startsWith('control-')),
-            exercises: document.querySelectorAll('[data-name="L101"]').length &&
-                       document.querySelector('[data-name="L101"]').textContent,
+            described: document.querySelector('[data-name="Button1"]').getAttribute('aria-description'),
         }));
-        assert.deepEqual(after, { forms: 1, kept: true, exercises: 0 },
-                         'the first screen is the program\'s, and the press before it had loaded started nothing');
-        assert.equal(await focusedName(page), 'Button1');
+        assert.deepEqual(after, { forms: 1, kept: true, described: before.introduction },
+                         'the first screen is the program\'s');
+        assert.deepEqual(await startButton(page), { text: 'Старт!', busy: null, focused: true });
         await startTest(page);
+        assert.deepEqual(page.errors ?? [], []);
         await page.close();
     });
+
+    // Each way a pupil presses «Старт!» before the program has loaded, once
+    // or more: one test, whose ten minutes begin when it shows.
+    const kEarlyPresses = [
+        ['a click', (page) => clickControl(page, 'Button1')],
+        ['a double click', (page) => page.click(element('Button1'), { count: 2 })],
+        ['Enter held down', async (page) => {
+            for (let repeat = 0; repeat < 5; ++repeat) await page.keyboard.down('Enter');
+            await page.keyboard.up('Enter');
+        }],
+    ];
+    for (const [how, pressEarly] of kEarlyPresses) {
+        test(`${how} on «Старт!» before the program has loaded starts one test once it has`, kCaseTimeout, async () => {
+            const page = await openHeld();
+            await pressEarly(page);
+            assert.deepEqual(await startButton(page), { text: 'Тест готовится…', busy: 'true', focused: true },
+                             '«Старт!» says that the test is being made ready');
+            await screenshot(page, `first-screen-pressed-${how.replaceAll(' ', '-')}`);
+            // A long wait for the program: the clock has not started.
+            await page.evaluate(() => window.fqClock.leap(9 * 60 * 1000));
+            page.release();
+            await page.loaded;
+            await waitForExercises(page);
+            await page.waitForFunction(() => document.activeElement?.dataset.name === 'V10', { timeout: 10000 });
+            assert.equal(await textOf(page, 'TimeLeft'), 'Осталось 10 мин', 'the ten minutes began before the test showed');
+            const shown = await page.$$eval('[data-name^="L"]', (labels) => labels.map((label) => label.textContent));
+            await page.keyboard.type('12');
+            assert.equal(await valueOf(page, 'V10'), '12', 'the box the test starts in keeps what is typed');
+            assert.deepEqual(await page.$$eval('[data-name^="L"]', (labels) => labels.map((label) => label.textContent)),
+                             shown, 'a second test was drawn');
+            assert.equal(await page.$eval(element('Button1'), (button) => button.checkVisibility({ visibilityProperty: true })),
+                         false, '«Старт!» shows under the test');
+            assert.deepEqual({ ...await startButton(page), focused: undefined }, { text: 'Старт!', busy: null, focused: undefined },
+                             '«Старт!» has its caption back for the next test');
+            await page.close();
+        });
+    }
 });
 
 // What a pupil meets around the test itself: the spoken region, the error
@@ -712,7 +769,7 @@ describe(`the page around the test in ${browserName}`, () => {
         await page.waitForNetworkIdle({ idleTime: 500, timeout: 30000 });
         assert.deepEqual(server.requests.slice(first).sort(), [
             '/P052-Bold.woff2', '/P052-BoldItalic.woff2', '/P052-Roman.woff2',
-            '/fraction-quiz.js', '/index.html', '/page.css',
+            '/first-screen.js', '/fraction-quiz.js', '/index.html', '/page.css',
         ]);
         assert.match(await page.$eval('link[rel=icon]', (e) => e.href), /^data:image\/svg\+xml,/);
         await page.close();

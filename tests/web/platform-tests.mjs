@@ -115,7 +115,8 @@ async function testFrame(page) {
     for (;;) {
         const frame = page.frames().find((one) => one.url().includes('/package/index.html'));
         if (frame) {
-            const ready = await frame.evaluate(() => !!document.querySelector('[data-name="Form1"]')
+            // The program's form: the first screen's, taken over, has its id.
+            const ready = await frame.evaluate(() => !!document.querySelector('[data-name="Form1"][id]')
                 && !document.querySelector('.fq-page')?.hidden).catch(() => false);
             if (ready) return frame;
         }
@@ -163,7 +164,8 @@ function valueOf(frame, name) {
 }
 
 function showing(frame, name) {
-    return frame.$eval(element(name), (e) => e.checkVisibility({ visibilityProperty: true })).catch(() => false);
+    return frame.$eval(element(name), (e) => e.checkVisibility({ visibilityProperty: true, opacityProperty: true }))
+        .catch(() => false);
 }
 
 async function startTest(page) {

@@ -91,6 +91,31 @@ mergeInto(LibraryManager.library, {
     gone: function (element) {
       Page.stay(element);
       element.hidden = true;
+      Page.settle(element);
+    },
+
+    // A press on the first screen's «Старт!» before the program had loaded
+    // (first-screen.js) starts the test once the program has made its form,
+    // in the same task: no frame and no screen reader comes between.
+    takePress: function (button, id) {
+      const first = window.fqFirstScreen;
+      if (!first || first.taken) return;
+      first.taken = true;
+      if (first.pressed) {
+        queueMicrotask(function () {
+          _fq_on_click(id);
+        });
+      }
+    },
+
+    // The button pressed before the program had loaded says that the test
+    // is being made ready until it hides: no screen reader hears it turn
+    // back into its caption as the test starts.
+    settle: function (element) {
+      if (element.fqCaptionText === undefined) return;
+      element.textContent = element.fqCaptionText;
+      element.fqCaptionText = undefined;
+      element.removeAttribute('aria-busy');
     },
 
     stay: function (element) {
@@ -497,8 +522,7 @@ mergeInto(LibraryManager.library, {
       if (kind === 1) element.removeAttribute('tabindex');
       if (!first) Page.client(parent).appendChild(element);
     }
-    // The first screen's «Старт!» waited for the program.
-    if (first && kind === 3) element.disabled = false;
+    if (first && kind === 3) Page.takePress(element, id);
     return id;
   },
 
@@ -537,6 +561,7 @@ mergeInto(LibraryManager.library, {
       Page.leave(element);
     } else {
       element.hidden = !visible;
+      if (!visible) Page.settle(element);
     }
   },
 
@@ -614,6 +639,8 @@ mergeInto(LibraryManager.library, {
         element.prepend(heading);
       }
       heading.textContent = value.trim();
+    } else if (element.getAttribute('aria-busy') === 'true') {
+      element.fqCaptionText = value;
     } else if (element.textContent !== value) {
       element.textContent = value;
     }
@@ -701,6 +728,8 @@ mergeInto(LibraryManager.library, {
   fq_set_accessible_description: function (id, description) {
     const element = Page.element(id);
     const value = UTF8ToString(description);
+    // The first screen's description, given again, is no change.
+    if (value === (element.getAttribute('aria-description') || '')) return;
     if (value) {
       element.setAttribute('aria-description', value);
     } else {

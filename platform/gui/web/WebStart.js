@@ -14,21 +14,15 @@ if (document.fonts) {
 }
 // The introduction is drawn in it before the program runs: the frame after
 // the font has come draws it, and the program starts in a task after that
-// frame, or after a tenth of a second in a tab not drawn at all. It starts
-// at the page's load event at the latest, so that «Старт!» has the focus
-// when a screen reader hears that the page has loaded, and says it with
-// the introduction, not the whole page from its top.
+// frame, or after a tenth of a second in a tab not drawn at all. «Старт!»
+// has the focus and its description from the page itself, for a screen
+// reader told of the page's load before the program has started.
 var fqFirstScreenDrawn = fqFontsLoaded.then(function () {
   return new Promise(function (drawn) {
-    if (document.readyState === 'complete') {
-      drawn();
-      return;
-    }
     requestAnimationFrame(function () {
       setTimeout(drawn, 0);
     });
     setTimeout(drawn, 100);
-    window.addEventListener('load', drawn);
   });
 });
 Module['preRun'] = Module['preRun'] || [];
