@@ -138,7 +138,7 @@ async function waitForExercises(page) {
     await page.waitForFunction(
         (selector) => {
             const label = document.querySelector(selector);
-            return label?.textContent !== '' && label.checkVisibility({ visibilityProperty: true });
+            return !!label && label.textContent !== '' && label.checkVisibility({ visibilityProperty: true });
         },
         { timeout: 30000 },
         element('L101'),
@@ -420,7 +420,7 @@ describe(`the page in ${browserName}`, () => {
     // and its ten minutes start only when it shows.
     test('the test prepared before «Старт!» is out of every reach, and its ten minutes start when it shows', kCaseTimeout, async () => {
         const page = await openPage({ speed: 1 });
-        await page.waitForFunction((selector) => document.querySelector(selector)?.textContent !== '',
+        await page.waitForFunction((selector) => (document.querySelector(selector)?.textContent ?? '') !== '',
                                    { timeout: 30000 }, element('L101'));
         const exercises = ['GroupBox1', 'Button2', 'C', 'TimeLeft'].map(element).join(', ');
         const seen = await page.$$eval(`${exercises}, :is(${exercises}) *`, (all) => all
