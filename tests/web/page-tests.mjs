@@ -554,7 +554,7 @@ describe(`the page in ${browserName}`, () => {
 
 // The first screen, written into the page, before and after the program has
 // loaded.
-describe(`the page's first screen in ${browserName}`, { skip: browserName !== 'chromium' }, () => {
+describe(`the page's first screen in ${browserName}`, () => {
     // The page with the program's script held back until `release` is called,
     // and its clock replaced.
     async function openHeld() {
@@ -772,6 +772,11 @@ describe(`the page around the test in ${browserName}`, () => {
             '/first-screen.js', '/fraction-quiz.js', '/index.html', '/page.css',
         ]);
         assert.match(await page.$eval('link[rel=icon]', (e) => e.href), /^data:image\/svg\+xml,/);
+        const late = await page.evaluate(() => {
+            const loaded = performance.getEntriesByType('navigation')[0].loadEventStart;
+            return performance.getEntriesByType('resource').filter((one) => one.startTime > loaded).map((one) => one.name);
+        });
+        assert.deepEqual(late, [], 'asked for after the load event');
         await page.close();
     });
 

@@ -19,7 +19,8 @@ if (!program) {
     process.exit(2);
 }
 
-const kPageScript = '<script src="fraction-quiz.js" defer></script>';
+// The first screen's script, which asks for the page's program.
+const kPageScript = '<script src="first-screen.js"></script>';
 
 // The first screen the page shows before its program has loaded.
 const kFirstScreen = /<div class="fq-page fq-first">.*?<\/div>/s;
