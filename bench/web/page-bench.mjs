@@ -9,10 +9,15 @@
 //   intro_<way>_ms     navigation to the introduction drawn in its font (the
 //                      largest contentful paint)
 //   key_<way>_ms       navigation to «Старт!» taking a key: the focus in it,
-//                      the program loaded
-// and for the page alone, at 1280 x 800 and at a phone's 360 x 640 (mobile,
-// touch):
-//   frame_<way>[_phone]_ms  a click on «Старт!» to the first frame after it
+//                      and a press there kept (the page starts the test it
+//                      asks for once the program has loaded); for the twin,
+//                      its paint
+// and for the page alone:
+//   wait_<way>_ms      a key pressed on «Старт!» at that moment to the frame
+//                      that shows the exercises, at 1280 x 800
+//   frame_<way>[_phone]_ms  a click on «Старт!» once the first test is
+//                      prepared to the first frame after it, at 1280 x 800
+//                      and at a phone's 360 x 640 (mobile, touch)
 // Each line: the name, the page's median, the twin's, and the median of the
 // ratios of loads taken in turn.
 //   node page-bench.mjs DRIVER_DIR PACKAGE_DIR TWIN_DIR RUNS
@@ -81,13 +86,49 @@ async function load(browser, url, viewport, slow) {
         }).observe({ type: 'largest-contentful-paint', buffered: true });
     });
     await page.goto(url, { waitUntil: 'load', timeout: 60000 });
+    return { context, page, times: await timesOf(page) };
+}
+
+// The page loaded, and a key pressed on «Старт!» as soon as it has the
+// focus: the time from the key to the frame that shows the exercises.
+async function pressAtOnce(browser, url, slow) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(kLaptop);
+    if (slow) {
+        await page.emulateNetworkConditions(kSlowLink);
+        await page.emulateCPUThrottling(kSlowProcessor);
+    }
+    await page.evaluateOnNewDocument(() => {
+        window.addEventListener('keydown', () => { window.fqPressAt ??= performance.now(); }, true);
+        const watch = () => {
+            const exercises = document.querySelector('[data-name="GroupBox1"]');
+            if (window.fqPressAt && exercises?.checkVisibility({ visibilityProperty: true })) {
+                window.fqShownAt = performance.now();
+            } else {
+                requestAnimationFrame(watch);
+            }
+        };
+        requestAnimationFrame(watch);
+    });
+    const loaded = page.goto(url, { waitUntil: 'load', timeout: 60000 });
+    await page.waitForFunction(
+        () => document.activeElement?.dataset.name === 'Button1', { timeout: 60000 });
+    await page.keyboard.press('Enter');
+    await loaded;
+    await page.waitForFunction(() => window.fqShownAt, { timeout: 60000 });
+    const wait = await page.evaluate(() => window.fqShownAt - window.fqPressAt);
+    await context.close();
+    return wait;
+}
+
+async function timesOf(page) {
     await page.waitForFunction(
         () => window.fqFocusAt && window.fqIntroAt && document.fonts.status === 'loaded',
         { polling: 5, timeout: 60000 });
     // The paint of the font's letters is reported a frame or two after it.
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    const times = await page.evaluate(() => ({ intro: window.fqIntroAt, key: window.fqFocusAt }));
-    return { context, page, times };
+    return page.evaluate(() => ({ intro: window.fqIntroAt, key: window.fqFocusAt }));
 }
 
 // Once the exercises have been made, and the first test prepared, in the
@@ -137,6 +178,7 @@ try {
             const { context, page } = await load(browser, url('quiz'), kPhone, slow);
             add(`frame_${way}_phone`, await start(page));
             await context.close();
+            add(`wait_${way}`, await pressAtOnce(browser, url('quiz'), slow));
         }
     }
 } finally {
@@ -149,5 +191,7 @@ for (const way of Object.keys(ways)) {
         const name = `${figure}_${way}`;
         console.log(`${name}_ms`, ...['quiz', 'twin', 'ratio'].map((part) => shown(median(figures[`${name}:${part}`]))));
     }
-    for (const name of [`frame_${way}`, `frame_${way}_phone`]) console.log(`${name}_ms`, shown(median(figures[name])));
+    for (const name of [`wait_${way}`, `frame_${way}`, `frame_${way}_phone`]) {
+        console.log(`${name}_ms`, shown(median(figures[name])));
+    }
 }
