@@ -18,6 +18,7 @@ mergeInto(LibraryManager.library, {
     unlined: [], // labels and group boxes waiting for the height of their font's line
     focusing: [], // the elements the focus moves to once the handler has run
     leaving: [], // the controls the focus has left, about to hide
+    described: null, // the controls whose description changed unfocused
 
     element: function (id) {
       return Page.elements[id];
@@ -51,13 +52,36 @@ mergeInto(LibraryManager.library, {
     // the control once, as the handler left it (its text, its description,
     // whether it is read only), not of each change after the move.
     moveFocus: function () {
-      const elements = Page.focusing;
+      const elements = Page.focusing.map(Page.remake);
       Page.focusing = [];
+      Page.described.clear();
       for (const element of elements) {
         if (element.isConnected) element.focus({preventScroll: true});
       }
       for (const element of elements) Page.selectWhenFocused(element);
       if (elements.includes(document.activeElement)) Page.reveal(document.activeElement);
+    },
+
+    // A box whose description changed while it was not focused, and that
+    // the focus is moving to, is a new element from now on, the same to
+    // the pupil, its text, caret and state kept: a screen reader hears of
+    // it with its description, and of no change. Chromium tells of a
+    // focus and of the changes made in the same moment in one batch, the
+    // focus first, and Orca says the new description with the focus, then
+    // again as changed.
+    remake: function (element) {
+      if (element.tagName !== 'INPUT' || !Page.described.has(element) || element.fqLeaving ||
+          !element.isConnected) {
+        return element;
+      }
+      const fresh = element.cloneNode(true);
+      for (const key of Object.keys(element)) {
+        if (key.startsWith('fq')) fresh[key] = element[key];
+      }
+      fresh.setSelectionRange(element.selectionStart, element.selectionEnd, element.selectionDirection);
+      element.replaceWith(fresh);
+      Page.elements[Page.elements.indexOf(element)] = fresh;
+      return fresh;
     },
 
     // The text of a box the focus is moving to is selected as the focus
@@ -144,7 +168,10 @@ mergeInto(LibraryManager.library, {
     },
 
     // A status label is a status whose changes are not said; a label with
-    // a name of its own is a whole read as one: an exercise.
+    // a name of its own is a whole read as one: an exercise. Its text is
+    // shown to the eye alone: Orca reads a named group in Chromium by the
+    // text it holds, «1)» for an exercise, and by its name only when it
+    // holds nothing.
     roleLabel: function (element) {
       if (element.fqStatus) {
         element.setAttribute('role', 'status');
@@ -152,10 +179,21 @@ mergeInto(LibraryManager.library, {
         return;
       }
       element.removeAttribute('aria-live');
-      if (element.hasAttribute('aria-label')) {
+      const named = element.hasAttribute('aria-label');
+      if (named) {
         element.setAttribute('role', 'group');
       } else {
         element.removeAttribute('role');
+      }
+      if (named && !element.fqText) {
+        const text = document.createElement('span');
+        text.setAttribute('aria-hidden', 'true');
+        text.textContent = element.textContent;
+        element.replaceChildren(text);
+        element.fqText = text;
+      } else if (!named && element.fqText) {
+        element.textContent = element.fqText.textContent;
+        element.fqText = null;
       }
     },
 
@@ -216,6 +254,7 @@ mergeInto(LibraryManager.library, {
     listen: function () {
       Page.ticks = new MessageChannel();
       Page.lineHeights = new Map();
+      Page.described = new Set();
       Page.ticks.port1.onmessage = function () {
         const task = Page.tickQueue.shift();
         if (task) task();
@@ -641,8 +680,9 @@ mergeInto(LibraryManager.library, {
       heading.textContent = value.trim();
     } else if (element.getAttribute('aria-busy') === 'true') {
       element.fqCaptionText = value;
-    } else if (element.textContent !== value) {
-      element.textContent = value;
+    } else {
+      const holder = element.fqText || element;
+      if (holder.textContent !== value) holder.textContent = value;
     }
   },
 
@@ -735,7 +775,10 @@ mergeInto(LibraryManager.library, {
     } else {
       element.removeAttribute('aria-description');
     }
-    if (element !== document.activeElement) Page.renew(element);
+    if (element !== document.activeElement) {
+      Page.renew(element);
+      Page.described.add(element);
+    }
   },
 
   // A screen reader says the text when it can, without moving the focus.
@@ -821,6 +864,8 @@ mergeInto(LibraryManager.library, {
     box.fqGiveBack = function () {
       box.fqGiveBack = null;
       Page.reachBehind(box, true);
+      // the control as it is now, made anew since, it may be
+      const back = Page.element(returnFocusTo);
       if (!back || !back.isConnected) return;
       back.focus({preventScroll: true});
       if (back.tagName === 'INPUT') back.select();
