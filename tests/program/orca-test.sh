@@ -76,7 +76,7 @@ if [[ -n $browser ]]; then
     source "$here/page-session.sh"
     start_browser "$browser" "$program"
     start_page_clock "$clock"
-    client=(--page)
+    client=(--page "$browser")
 else
     start_program "$program" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "${moved_clock[@]}"
     client=()

@@ -14,9 +14,13 @@ const [endpoint, browserName, clockFile] = process.argv.slice(2);
 const require = createRequire(path.join(process.env.FQ_DRIVER_DIR, 'node_modules', 'index.js'));
 const puppeteer = require('puppeteer-core');
 
-const browser = await puppeteer.connect(browserName === 'firefox'
-    ? { browserWSEndpoint: `${endpoint}/session`, protocol: 'webDriverBiDi' }
-    : { browserURL: endpoint.replace('ws:', 'http:') });
+// The page keeps the window's own size: no viewport of the driver's.
+const browser = await puppeteer.connect({
+    ...(browserName === 'firefox'
+        ? { browserWSEndpoint: `${endpoint}/session`, protocol: 'webDriverBiDi' }
+        : { browserURL: endpoint.replace('ws:', 'http:') }),
+    defaultViewport: null,
+});
 const pages = await browser.pages();
 const page = pages.find((one) => one.url().endsWith('/index.html'));
 if (!page) throw new Error(`no page of the test among ${pages.map((one) => one.url())}`);

@@ -37,6 +37,10 @@ PREFS
             --no-remote --profile "$profile" --remote-debugging-port 0 "$page" >"$work/browser.log" 2>&1 &
         ;;
     chromium)
+        # No offer to translate the page, which the command line's switch
+        # does not stop: the profile's own setting does.
+        mkdir -p "$profile/Default"
+        echo '{"translate": {"enabled": false}}' >"$profile/Default/Preferences"
         # A root or container run has no sandbox.
         env -i "${settings[@]}" "${FQ_CHROMIUM:-/usr/bin/chromium}" --no-sandbox \
             --force-renderer-accessibility --user-data-dir="$profile" --no-first-run \
