@@ -293,12 +293,17 @@ void TForm1::BuildNext() {
 // Where the form conceals its hidden controls, the first test is drawn
 // while the introduction is read, and its exercises are written a row at a
 // time into their hidden labels: "Старт!" has only to show them and start
-// the clock. Its keys are worked out only at the marking, as always.
+// the clock. Its keys are worked out only at the marking, as always. With
+// the last row comes the time left beside the hidden "Готово!": the whole
+// ten minutes, which "Старт!" would write.
 void TForm1::PrepareNextRow() {
     if (RowsPrepared == 0) {
         Draw(Draws);
     }
     ShowOperands(++RowsPrepared);
+    if (TestPrepared()) {
+        WriteTimeLeft(TTimeLeft(std::chrono::milliseconds(Timer1->Interval())));
+    }
 }
 
 // The group box, then its rows a control at a time; then the column separator,
@@ -622,7 +627,6 @@ void TForm1::ShowHandedIn() {
 }
 
 void TForm1::StartTimeLeft() {
-    ShownTimeLeft.reset();
     Countdown->SetEnabled(true);
     ShowTimeLeft();
     TimeLeft->Show();
@@ -637,6 +641,11 @@ void TForm1::ShowTimeLeft() {
     }
     const TTimeLeft now(left);
     Countdown->SetInterval(static_cast<int>(now.UntilChange(left).count()));
+    WriteTimeLeft(now);
+}
+
+// What the label shows already is not written again.
+void TForm1::WriteTimeLeft(const TTimeLeft& now) {
     if (now == ShownTimeLeft) {
         return;
     }
@@ -655,6 +664,7 @@ void TForm1::ShowTimeLeft() {
 void TForm1::StopTimeLeft() {
     Countdown->SetEnabled(false);
     TimeLeft->Hide();
+    ShownTimeLeft.reset();
     TimeLeft->SetCaption("");
     TimeLeft->SetAccessibleName("");
     Button2->SetAccessibleDescription("");

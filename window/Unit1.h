@@ -99,6 +99,7 @@ private:
     void OfferStart(bool offered);
     void StartTimeLeft();
     void ShowTimeLeft();
+    void WriteTimeLeft(const TTimeLeft& now);
     void StopTimeLeft();
 
     TRowControls& Row(int number) { return Rows.at(number - 1); }

@@ -434,7 +434,7 @@ describe(`the page in ${browserName}`, () => {
             return { shown: document.body.innerText, selected };
         });
         for (const [how, got] of Object.entries(text)) {
-            assert.doesNotMatch(got, /\d\)|Готово|Пример/, `the ${how} text of the page holds the exercises`);
+            assert.doesNotMatch(got, /\d\)|Готово|Пример|Осталось/, `the ${how} text of the page holds the exercises`);
         }
         if (browserName === 'chromium') {
             const found = (await accessibleNodes(page)).filter(

@@ -380,7 +380,9 @@ TEST_P(Layout, TheExercisesDoneAndTheGrade) {
     ExpectSize(timeLeft, {160, 26, 16, kRegular, clWindowText, nullptr});
     ExpectFont(timeLeft, 16, kRegular, clWindowText);
     EXPECT_EQ(timeLeft.Visible(), Answering());
-    EXPECT_EQ(timeLeft.Caption(), Answering() ? "Осталось 10 мин" : "");
+    // Concealed, the first test's ten minutes are written before "Старт!".
+    const bool timeWritten = Answering() || (!Shown() && form.ConcealsHidden());
+    EXPECT_EQ(timeLeft.Caption(), timeWritten ? "Осталось 10 мин" : "");
 
     const TLabel& grade = *form.C;
     EXPECT_EQ(grade.Parent(), &form);

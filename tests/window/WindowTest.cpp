@@ -535,12 +535,15 @@ TEST(TimeLeft, IsShownFromTheStartToTheMarking) {
     EXPECT_FALSE(shown.Showing());
     EXPECT_EQ(window.Form->Button2->AccessibleDescription(), "");
 
-    // The next test has its ten minutes again.
-    window.Form->Button1->SetFocus();
-    Testing::Press(TKey::Space);
-    expect("Осталось 10 мин", "Осталось 10 минут", "Осталось 10 минут");
-    window.Done();
-    EXPECT_FALSE(shown.Showing());
+    // The next test has its ten minutes again, and so has the one after a
+    // test marked with its ten minutes still shown.
+    for (int test = 0; test < 2; ++test) {
+        window.Form->Button1->SetFocus();
+        Testing::Press(TKey::Space);
+        expect("Осталось 10 мин", "Осталось 10 минут", "Осталось 10 минут");
+        window.Done();
+        EXPECT_FALSE(shown.Showing());
+    }
     EXPECT_TRUE(window.Reports.empty());
 }
 
