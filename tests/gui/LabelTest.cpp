@@ -5,7 +5,9 @@
 #include "Pixels.h"
 #include "SampleForm.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -48,6 +50,34 @@ TEST_F(Contract, ALabelThatIsNotAutosizedKeepsItsBounds) {
     label.SetCaption("Не верно, и очень длинно!");
     label.SetFont(BookAntiqua(32));
     EXPECT_EQ(label.Bounds(), (TRect{200, 50, 40, 20}));
+}
+
+// It shows only what of its text fits its bounds, nothing beside them,
+// also when it took the size of its text before and its text grows after,
+// by a longer caption or a larger font. Autosized again, it shows its whole
+// text there.
+TEST_F(Contract, ALabelThatIsNotAutosizedShowsNothingBesideItsBounds) {
+    TLabel& label = Form.Verdict;
+    TLabel& beside = Form.Add<TLabel>(Form.Box, "Beside");
+    const std::pair<const char*, std::function<void()>> growths[] = {
+        {"a longer caption", [&] { label.SetCaption("Не верно, и очень длинно!"); }},
+        {"a larger font", [&] { label.SetFont(BookAntiqua(48, {}, clGreen)); }},
+    };
+    for (const auto& [how, grow] : growths) {
+        label.SetFont(BookAntiqua(16, {}, clGreen));
+        label.SetAutoSize(true);
+        label.SetCaption("Не верно");
+        label.SetAutoSize(false);
+        const TRect bounds = label.Bounds();
+        beside.SetBounds({bounds.Left + bounds.Width, bounds.Top, 120, 100});
+        grow();
+        EXPECT_GT(CountOf(Testing::Grab(label), clGreen, 96), 10)
+            << how << ": the label is not drawn";
+        EXPECT_EQ(CountOf(Testing::Grab(beside), clGreen, 96), 0) << how << ": drawn beside";
+        label.SetAutoSize(true);
+        EXPECT_GT(CountOf(Testing::Grab(beside), clGreen, 96), 10)
+            << how << ": the whole text is not shown";
+    }
 }
 
 // A decorative label is drawn as any other, and no screen reader finds it;

@@ -40,6 +40,34 @@ std::unique_ptr<TControl::THandle> Made(TControl& control, THandleKind kind,
     return handle;
 }
 
+// A label whose text fits its bounds, as an autosized label's does, is
+// drawn without a clip: a clip of its own for each of the exercises' many
+// labels costs the page's paint as they show. A label whose text may not
+// fit shows only what fits: a wrapped paragraph is not measured here, which
+// would lay out the page.
+bool Fits(const TLabel& label) {
+    if (label.AutoSize()) {
+        return true;
+    }
+    if (label.WordWrap()) {
+        return false;
+    }
+    const TSize text = label.TextExtent();
+    return text.Width <= label.Width() && text.Height <= label.Height();
+}
+
+void ClipLabel(TControl& control) {
+    TControl::THandle& handle = control.Handle();
+    if (handle.Kind != THandleKind::Label) {
+        return;
+    }
+    const bool clipped = !Fits(static_cast<const TLabel&>(control));
+    if (clipped != handle.Clipped) {
+        handle.Clipped = clipped;
+        fq_set_clipped(handle.Id, clipped);
+    }
+}
+
 std::vector<TForm*>& FormsShown() {
     static std::vector<TForm*> shown;
     return shown;
@@ -88,6 +116,7 @@ void TControl::SetBounds(const TRect& bounds) {
     if (FHandle->Kind != THandleKind::Form) {
         fq_set_bounds(FHandle->Id, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     }
+    ClipLabel(*this);
 }
 
 TRect TControl::Bounds() const {
@@ -135,6 +164,7 @@ void TControl::SetNativeFont(const TFont& font) {
     }
     FHandle->Font = font;
     FHandle->FontSet = true;
+    ClipLabel(*this);
     fq_set_font(FHandle->Id, CssFont(font).c_str(), font.Style.Underline, TextRgb(font.Color));
 }
 
@@ -207,6 +237,7 @@ void TLabel::SetNativeCaption(const std::string& caption) {
         Handle().Caption = caption;
         fq_set_text(Handle().Id, caption.c_str());
     }
+    ClipLabel(*this);
 }
 
 // The page's spoken region is polite: said after what is being said.
@@ -221,6 +252,7 @@ std::string TLabel::Caption() const {
 void TLabel::SetWordWrap(bool wordWrap) {
     Handle().WordWrap = wordWrap;
     fq_set_word_wrap(Handle().Id, wordWrap);
+    ClipLabel(*this);
 }
 
 bool TLabel::WordWrap() const {

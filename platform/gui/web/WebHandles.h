@@ -40,6 +40,7 @@ struct TControl::THandle {
     // the pupil types into.
     std::string Caption;
     bool WordWrap = false;
+    bool Clipped = true; // a label's text, to its bounds
     bool Decorative = false;
     bool Status = false;
     bool ReadOnly = false;
@@ -101,6 +102,7 @@ int fq_focused();
 void fq_set_text(int id, const char* text);
 char* fq_text(int id);
 void fq_set_word_wrap(int id, int wordWrap);
+void fq_set_clipped(int id, int clipped);
 void fq_set_decorative(int id, int decorative);
 void fq_set_status(int id, int status);
 void fq_measure(const char* font, const char* text, int wrapWidth, int* width, int* height);

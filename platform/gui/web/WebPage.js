@@ -697,6 +697,11 @@ mergeInto(LibraryManager.library, {
     Page.element(id).classList.toggle('fq-wrap', !!wordWrap);
   },
 
+  fq_set_clipped__deps: ['$Page'],
+  fq_set_clipped: function (id, clipped) {
+    Page.element(id).classList.toggle('fq-fitted', !clipped);
+  },
+
   // A decorative label is hidden from screen readers, browse mode included.
   fq_set_decorative__deps: ['$Page'],
   fq_set_decorative: function (id, decorative) {
