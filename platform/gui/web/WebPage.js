@@ -782,7 +782,9 @@ mergeInto(LibraryManager.library, {
     }
     if (element !== document.activeElement) {
       Page.renew(element);
-      Page.described.add(element);
+      // A hidden box has told no screen reader of anything: the first
+      // test's, written while the introduction is read, is shown as it is.
+      if (!element.closest('[hidden]')) Page.described.add(element);
     }
   },
 
