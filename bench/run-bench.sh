@@ -80,7 +80,7 @@ clicks() { # PLATFORM_NAME
 # size over the network (gzip) and unpacked, its licence and zip aside. The
 # ratio is the median of the ratios of loads taken in turn.
 web_page() { # WEB_BUILD_DIR
-    local report package=$1/package files=(index.html page.css fraction-quiz.js fraction-quiz.svg
+    local report package=$1/package files=(index.html page.css first-screen.js fraction-quiz.js fraction-quiz.svg
         P052-Roman.woff2 P052-Bold.woff2 P052-BoldItalic.woff2)
     "$here/../tests/web/install-driver.sh" "$1/driver" >/dev/null
     report=$(node "$here/web/page-bench.mjs" "$1/driver" "$package" "$1/twin" "$runs")

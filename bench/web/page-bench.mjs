@@ -71,7 +71,9 @@ async function serve() {
     return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
 }
 
-async function load(browser, url, viewport, slow) {
+// A page in a browser context of its own, as a first visit finds it: at
+// the viewport, and on the slow link and processor if asked.
+async function freshPage(browser, viewport, slow) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(viewport);
@@ -79,6 +81,11 @@ async function load(browser, url, viewport, slow) {
         await page.emulateNetworkConditions(kSlowLink);
         await page.emulateCPUThrottling(kSlowProcessor);
     }
+    return { context, page };
+}
+
+async function load(browser, url, viewport, slow) {
+    const { context, page } = await freshPage(browser, viewport, slow);
     await page.evaluateOnNewDocument(() => {
         window.addEventListener('focusin', () => { window.fqFocusAt ??= performance.now(); }, true);
         new PerformanceObserver((list) => {
@@ -92,13 +99,7 @@ async function load(browser, url, viewport, slow) {
 // The page loaded, and a key pressed on «Старт!» as soon as it has the
 // focus: the time from the key to the frame that shows the exercises.
 async function pressAtOnce(browser, url, slow) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport(kLaptop);
-    if (slow) {
-        await page.emulateNetworkConditions(kSlowLink);
-        await page.emulateCPUThrottling(kSlowProcessor);
-    }
+    const { context, page } = await freshPage(browser, kLaptop, slow);
     await page.evaluateOnNewDocument(() => {
         window.addEventListener('keydown', () => { window.fqPressAt ??= performance.now(); }, true);
         const watch = () => {
